@@ -1,0 +1,258 @@
+#include "data/game_tables.h"
+
+#include <memory>
+
+#include "data/field_reader.h"
+#include "data/text.h"
+#include "platform/files.h"
+
+namespace vorda {
+
+namespace {
+
+std::unique_ptr<GameTables> g_tables = std::make_unique<GameTables>();
+
+// The name is the rest of the line from the character right after the last
+// number: the separating blank counts among its 20 characters.
+std::string ReadName(FieldReader& in) {
+  std::string name = CwiToWin1250(in.ReadText(kTableNameLength));
+  const auto first = name.find_first_not_of(' ');
+  return first == std::string::npos ? std::string() : name.substr(first);
+}
+
+// One record a line: the count grows by one for each line, a line with a bad
+// number gives its slot back, and reading stops at the end of the data or when
+// the table is full.
+template <typename Record, std::size_t N, typename ReadRecord>
+void LoadTable(std::string_view bytes, std::array<Record, N>& table, std::int32_t& count, ReadRecord read) {
+  constexpr auto capacity = static_cast<std::int32_t>(N - 1);
+  count = 0;
+  FieldReader in(bytes);
+  while (true) {
+    ++count;
+    Record rec{};
+    const bool ok = read(in, rec);
+    in.SkipLine();
+    if (ok)
+      table[static_cast<std::size_t>(count)] = std::move(rec);
+    else
+      --count;
+    if (in.Eof() || count >= capacity) break;
+  }
+}
+
+template <typename Record, std::size_t N>
+int FindFirst(const std::array<Record, N>& table, std::int32_t count, std::int32_t id) {
+  for (std::int32_t i = 1; i <= count; ++i)
+    if (table[static_cast<std::size_t>(i)].Id == id) return i;
+  return 0;
+}
+
+std::string Missing(std::int32_t id) { return "#" + std::to_string(id); }
+
+template <typename Record, std::size_t N>
+std::string NameOf(const std::array<Record, N>& table, std::int32_t count, std::int32_t id) {
+  if (id == 0) return " ";
+  const int i = FindFirst(table, count, id);
+  return i == 0 ? Missing(id) : table[static_cast<std::size_t>(i)].Name;
+}
+
+const TSpellRecord* FindSpell(std::int32_t id) {
+  if (id == 0) return nullptr;
+  const auto& t = Tables();
+  const int i = FindFirst(t.SpellTable, t.SpellCount, id);
+  return i == 0 ? nullptr : &t.SpellTable[static_cast<std::size_t>(i)];
+}
+
+void LoadFile(const std::string& dir, const char* name, void (*load)(std::string_view)) {
+  const std::string path = FindFileNoCase(dir, name);
+  const auto bytes = path.empty() ? std::nullopt : ReadWholeFile(path);
+  load(bytes ? std::string_view(*bytes) : std::string_view());
+}
+
+}  // namespace
+
+GameTables& Tables() { return *g_tables; }
+
+void ResetGameTables() { g_tables = std::make_unique<GameTables>(); }
+
+void LoadItemTable(std::string_view bytes) {
+  auto& t = Tables();
+  LoadTable(bytes, t.ItemTable, t.ItemCount, [](FieldReader& in, TItemRecord& r) {
+    std::int32_t id, kind, w1, w2, w3, w4;
+    bool ok = in.ReadNumber(id);
+    ok = ok && in.ReadNumber(kind);
+    ok = ok && in.ReadNumber(w1);
+    ok = ok && in.ReadNumber(w2);
+    ok = ok && in.ReadNumber(w3);
+    ok = ok && in.ReadNumber(w4);
+    if (!ok) return false;
+    // Numbers are kept to the field's width, as the operator's files expect.
+    r.Id = id;
+    r.Kind = static_cast<std::uint8_t>(kind);
+    r.W1 = static_cast<std::uint16_t>(w1);
+    r.W2 = static_cast<std::uint16_t>(w2);
+    r.W3 = static_cast<std::uint16_t>(w3);
+    r.W4 = static_cast<std::uint16_t>(w4);
+    r.Name = ReadName(in);
+    return true;
+  });
+}
+
+void LoadCaravanTable(std::string_view bytes) {
+  auto& t = Tables();
+  LoadTable(bytes, t.CaravanTable, t.CaravanCount, [](FieldReader& in, TCaravanRecord& r) {
+    std::int32_t a, b, v;
+    if (!(in.ReadNumber(a) && in.ReadNumber(b) && in.ReadNumber(v))) return false;
+    r.A = a;
+    r.B = b;
+    r.V = static_cast<std::uint16_t>(v);
+    return true;
+  });
+}
+
+void LoadRecipeTable(std::string_view bytes) {
+  auto& t = Tables();
+  LoadTable(bytes, t.RecipeTable, t.RecipeCount, [](FieldReader& in, TItemRecord& r) {
+    std::int32_t id, cost;
+    if (!(in.ReadNumber(id) && in.ReadNumber(cost))) return false;
+    r.Id = id;
+    r.W1 = static_cast<std::uint16_t>(cost);
+    r.Name = ReadName(in);
+    return true;
+  });
+}
+
+static bool ReadNamed(FieldReader& in, TNamedRecord& r) {
+  std::int32_t id;
+  if (!in.ReadNumber(id)) return false;
+  r.Id = id;
+  r.Name = ReadName(in);
+  return true;
+}
+
+void LoadCharacterTable(std::string_view bytes) {
+  auto& t = Tables();
+  LoadTable(bytes, t.CharacterTable, t.CharacterCount, ReadNamed);
+}
+
+void LoadMonsterTable(std::string_view bytes) {
+  auto& t = Tables();
+  LoadTable(bytes, t.MonsterTable, t.MonsterCount, ReadNamed);
+}
+
+void LoadSpellTable(std::string_view bytes) {
+  auto& t = Tables();
+  LoadTable(bytes, t.SpellTable, t.SpellCount, [](FieldReader& in, TSpellRecord& r) {
+    std::int32_t id, n1, n2, n3;
+    if (!in.ReadNumber(id)) return false;
+    in.ReadChar();  // the separator after the Id, whatever it is
+    r.Kind = in.ReadChar();
+    if (!(in.ReadNumber(n1) && in.ReadNumber(n2) && in.ReadNumber(n3))) return false;
+    r.Id = id;
+    r.N1 = n1;
+    r.N2 = n2;
+    r.N3 = n3;
+    r.Name = ReadName(in);
+    return true;
+  });
+}
+
+void LoadGameDataFiles(const std::string& dir) {
+  LoadFile(dir, "ITEM.TXT", LoadItemTable);
+  LoadFile(dir, "KARAVAN.TXT", LoadCaravanTable);
+  LoadFile(dir, "RECEPT.TXT", LoadRecipeTable);
+  LoadFile(dir, "KARAKTER.TXT", LoadCharacterTable);
+  LoadFile(dir, "MONSTER.TXT", LoadMonsterTable);
+  LoadFile(dir, "SPELL.TXT", LoadSpellTable);
+}
+
+std::string ItemName(std::int32_t id) {
+  auto& t = Tables();
+  t.LastFoundIndex = 0;
+  if (id == 0) return " ";
+  const int i = FindFirst(t.ItemTable, t.ItemCount, id);
+  if (i == 0) return Missing(id);
+  t.LastFoundIndex = static_cast<std::uint16_t>(i);
+  return t.ItemTable[static_cast<std::size_t>(i)].Name;
+}
+
+std::string RecipeName(std::int32_t id) {
+  auto& t = Tables();
+  t.LastFoundIndex = 0;
+  if (id == 0) return " ";
+  const int i = FindFirst(t.RecipeTable, t.RecipeCount, id);
+  if (i == 0) return Missing(id);
+  t.LastFoundIndex = static_cast<std::uint16_t>(i);
+  return t.RecipeTable[static_cast<std::size_t>(i)].Name;
+}
+
+std::string CharacterName(std::int32_t id) {
+  const auto& t = Tables();
+  return NameOf(t.CharacterTable, t.CharacterCount, id);
+}
+
+std::string MonsterName(std::int32_t id) {
+  const auto& t = Tables();
+  return NameOf(t.MonsterTable, t.MonsterCount, id);
+}
+
+std::string SpellName(std::int32_t id) {
+  const auto& t = Tables();
+  return NameOf(t.SpellTable, t.SpellCount, id);
+}
+
+std::uint8_t ItemKind(std::int32_t id) {
+  auto& t = Tables();
+  t.LastFoundIndex = 0;
+  if (id == 0) return 0;
+  const int i = FindFirst(t.ItemTable, t.ItemCount, id);
+  if (i == 0) return 0;
+  t.LastFoundIndex = static_cast<std::uint16_t>(i);
+  return t.ItemTable[static_cast<std::size_t>(i)].Kind;
+}
+
+std::uint16_t ItemCost(std::int32_t id) {
+  const auto& t = Tables();
+  if (id == 0) return 0;
+  const int i = FindFirst(t.ItemTable, t.ItemCount, id);
+  return i == 0 ? 0 : t.ItemTable[static_cast<std::size_t>(i)].W1;
+}
+
+std::uint16_t RecipeCost(std::int32_t id) {
+  const auto& t = Tables();
+  if (id == 0) return 0;
+  const int i = FindFirst(t.RecipeTable, t.RecipeCount, id);
+  return i == 0 ? 0 : t.RecipeTable[static_cast<std::size_t>(i)].W1;
+}
+
+std::int32_t SpellValue1(std::int32_t id) {
+  const auto* s = FindSpell(id);
+  return s ? s->N1 : 0;
+}
+
+std::int32_t SpellValue2(std::int32_t id) {
+  const auto* s = FindSpell(id);
+  return s ? s->N2 : 0;
+}
+
+std::int32_t SpellCost(std::int32_t id) {
+  const auto* s = FindSpell(id);
+  return s ? s->N3 : 0;
+}
+
+char SpellKind(std::int32_t id) {
+  const auto* s = FindSpell(id);
+  return s ? s->Kind : '\0';
+}
+
+std::uint16_t CaravanValue(std::int32_t a, std::int32_t b) {
+  const auto& t = Tables();
+  for (std::int32_t i = 1; i <= t.CaravanCount; ++i) {
+    const auto& r = t.CaravanTable[static_cast<std::size_t>(i)];
+    if (r.A == a && r.B == b) return r.V;
+  }
+  return 9;
+}
+
+}  // namespace vorda
