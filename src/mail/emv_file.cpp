@@ -1,6 +1,9 @@
 #include "mail/emv_file.h"
 
+#include <vector>
+
 #include "data/text.h"
+#include "platform/win1250.h"
 #include "editor/email_sheet_files.h"
 
 namespace vorda {
@@ -52,6 +55,63 @@ void UpperCaseSheetCodes(SheetState& sheet) {
   for (int l = 1; l <= kSheetLines; ++l)
     for (char& c : sheet.Lines.SheetCodes[static_cast<std::size_t>(l)])
       if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+}
+
+std::string EmvRefusal(const SheetState& sheet, bool with_queue) {
+  const auto& h = sheet.Header;
+  // A value holding "&" or "=" would end early or read as another key.
+  std::vector<std::pair<std::string, const std::string*>> values = {
+      {"KSZ", &h.KSZ},     {"SZLA", &h.SZLA},         {"FORD", &h.FORD},     {"PSW", &h.PSW},
+      {"email", &h.EMAIL}, {"NEWEMAIL", &h.NEWEMAIL}, {"PREKAR", &h.PREKAR}, {"PREFORD", &h.PREFORD}};
+  for (int l = 1; l <= kSheetLines; ++l)
+    values.push_back({"C" + std::to_string(l), &sheet.Lines.SheetCodes[static_cast<std::size_t>(l)]});
+  for (const auto& [key, value] : values)
+    if (value->find_first_of("&=") != std::string::npos)
+      return "Az e-mail UL-ben egy érték nem tartalmazhat & vagy = jelet (hibás: "_w + key + ").";
+
+  // The header's values as the reader keeps them: at most `width` characters.
+  struct Field {
+    std::string label;
+    const std::string& value;
+    std::size_t width;
+    bool quote;  // the password is never quoted
+  };
+  std::vector<Field> fields = {{"A karakterszám"_w, h.KSZ, 4, true},
+                               {"A számlaszám"_w, h.SZLA, 5, true},
+                               {"A táplálási jelszó"_w, h.PSW, 8, false},
+                               {"Az e-mail cím"_w, h.EMAIL, std::string::npos, true},
+                               {"Az új e-mail cím"_w, h.NEWEMAIL, std::string::npos, true}};
+  if (with_queue) {
+    fields.push_back({"A sorbanálló karakterszám"_w, h.PREKAR, 4, true});
+    fields.push_back({"A sorbanálló fordulószám"_w, h.PREFORD, 4, true});
+  }
+  for (const Field& f : fields) {
+    if (HasLineBreak(f.value)) return f.label + " sortörést tartalmaz."_w;
+    if (f.value.size() > f.width)
+      return f.label + (f.quote ? " (" + PrintableText(f.value) + ")" : std::string()) + " hosszabb "_w +
+             std::to_string(f.width) + " karakternél, nem fér el az e-mail UL-ben."_w;
+  }
+  // The turn is written as a number, which the reader keeps to four places.
+  if (const std::int32_t turn = LeadingNumber(h.FORD); turn < 0 || turn > 9999)
+    return "A fordulószám ("_w + std::to_string(turn) + ") nem fér el az e-mail UL-ben."_w;
+
+  for (int l = 1; l <= LinesOf(sheet); ++l) {
+    const auto i = static_cast<std::size_t>(l);
+    const std::string& code = sheet.Lines.SheetCodes[i];
+    if (code.empty()) continue;  // its parameters are written as 0
+    const std::string line = "A(z) "_w + std::to_string(l) + ". sor ";
+    if (HasLineBreak(code)) return line + "kódja sortörést tartalmaz."_w;
+    if (code.size() > kCodeLength)
+      return line + "kódja ("_w + PrintableText(code) + ") nem fér el az e-mail UL-ben."_w;
+    // The reader takes five characters of a parameter's value.
+    for (std::size_t k = 0; k < 3; ++k) {
+      const std::int32_t p = sheet.Lines.SheetParams[i][k];
+      if (p < -9999 || p > 99999)
+        return line + "P" + std::to_string(k + 1) + " értéke ("_w + std::to_string(p) +
+               ") nem fér el az e-mail UL-ben."_w;
+    }
+  }
+  return {};
 }
 
 std::string EmvFileText(const SheetState& sheet, std::int32_t check_sum, bool with_queue) {
