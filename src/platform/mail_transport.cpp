@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "platform/files.h"
+#include "platform/program_folder.h"
 #include "platform/smtp_module.h"
 #include "platform/win1250.h"
 
@@ -36,12 +37,6 @@ std::string Environment(const char* name) {
   return value ? std::string(value) : std::string();
 }
 
-std::string ProgramFolder() {
-  std::error_code error;
-  const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
-  return error ? std::string(".") : exe.parent_path().string();
-}
-
 // dlopen's words name the library that is missing: "libcurl.so.4: cannot open
 // shared object file: ...".
 std::string MissingLibrary(const std::string& error) {
@@ -54,6 +49,11 @@ std::string MissingLibrary(const std::string& error) {
 // The module stays loaded for the rest of the run: the transports it made may
 // still be in use, and libcurl and OpenSSL are not made to be unloaded.
 std::unique_ptr<MailTransport> Load(const SmtpSettings& settings, const std::string& folder, std::string& why) {
+  if (folder.empty()) {
+    // Never the current folder: a library found there could be anybody's.
+    why = "nem található a program mappája, így a modul sem: "_w + kSmtpModuleName;
+    return nullptr;
+  }
   const std::string path = JoinPath(folder, kSmtpModuleName);
   std::error_code error;
   if (!std::filesystem::is_regular_file(path, error)) {
