@@ -5,7 +5,8 @@
 // - One call of Send is one connection: connect, greet, encrypt as `security`
 //   asks, authenticate when asked, give the envelope, send the message, quit.
 //   It blocks until the mail is accepted or the attempt has failed, and never
-//   longer than the implementation's total timeout.
+//   longer than the implementation's total timeout. A timeout's `detail` names
+//   the wait that ran out and its limit.
 // - `security`:
 //   Implicit: TLS from the connection's first byte.
 //   StartTls: plain SMTP, upgraded with STARTTLS before anything else is said;
@@ -41,6 +42,7 @@
 #include <vector>
 
 #include "platform/smtp_reply.h"
+#include "platform/smtp_waits.h"
 
 namespace vorda {
 
@@ -84,8 +86,9 @@ struct SmtpSettings {
   // and a folder of hashed certificates instead of the system's folder.
   std::string ca_file;
   std::string ca_dir;
-  long connect_timeout_ms = 15000;
-  long total_timeout_ms = 60000;
+  // How long each wait may last: the connection with its TLS handshake, each
+  // reply, the whole send (smtp_waits.h). Tests shorten them.
+  MailWaitLimits limits;
   // libcurl's "HOST:PORT:CONNECT-TO-HOST:CONNECT-TO-PORT" redirections: the
   // URL and the certificate check still use the given host and port.
   std::vector<std::string> connect_to;

@@ -58,8 +58,7 @@ class SmtpTest : public testing::FreshState {
   static SmtpSettings Trusting() {
     SmtpSettings s;
     s.ca_file = server->CertFile();
-    s.connect_timeout_ms = 2000;
-    s.total_timeout_ms = 5000;
+    s.limits = {.connect_ms = 2000, .reply_s = 5, .total_ms = 5000};
     return s;
   }
 
@@ -148,8 +147,6 @@ TEST_F(SmtpTest, EveryFailureIsAFaultNeverSuccess) {
   };
   auto untrusting = Trusting();
   untrusting.ca_file.clear();  // the system's store does not know our certificate
-  auto short_wait = Trusting();
-  short_wait.total_timeout_ms = 800;
   auto wrong_name = Trusting();
   const int tls_port = server->Port("tls");
   wrong_name.connect_to = {"mail.pelda.hu:" + std::to_string(tls_port) + ":127.0.0.1:" + std::to_string(tls_port)};
@@ -168,6 +165,12 @@ TEST_F(SmtpTest, EveryFailureIsAFaultNeverSuccess) {
        "554 5.7.1 Message rejected: looks like spam", "", MailStep::Message},
       {"dropped line", At("drop", kIfOffered), MailFault::Dropped, Trusting(), "",
        "a szerver bontotta a kapcsolatot"_w},
+      {"dropped in the middle of a line", At("drop_midline", kIfOffered), MailFault::Dropped, Trusting(), "",
+       "a szerver bontotta a kapcsolatot"_w},
+      // libcurl refuses the line with the code of a dropped one; the server
+      // still holds the line open.
+      {"a reply line of a megabyte", At("long_line", kIfOffered), MailFault::Other, Trusting(), "",
+       "a szerver válasza nem értelmezhető"_w},
       {"wrong password", At("tls_auth", kImplicit, "vorda", "rossz"), MailFault::Auth, Trusting(),
        "535 5.7.8 Authentication credentials invalid", "", MailStep::Auth},
       {"login required", At("plain_auth", kIfOffered), MailFault::LoginRequired, Trusting(),
@@ -190,11 +193,6 @@ TEST_F(SmtpTest, EveryFailureIsAFaultNeverSuccess) {
        MailFault::Certificate, wrong_name, "", "a tanúsítvány nem erre a szervernévre szól"_w},
       {"TLS to a plain server", At("plain", kImplicit), MailFault::Tls, Trusting(), "",
        "a TLS kézfogás nem sikerült"_w},
-      // A plain client waits for a greeting that a TLS server never sends.
-      {"plain to a TLS server", At("tls", kIfOffered), MailFault::Timeout, short_wait, "",
-       "a kapcsolat létrejött, de a szerver 0,8 másodperc alatt sem szólalt meg"_w},
-      {"silent server", At("silent", kIfOffered), MailFault::Timeout, short_wait, "",
-       "a kapcsolat létrejött, de a szerver 0,8 másodperc alatt sem szólalt meg"_w},
   };
   std::map<std::string, std::size_t> before;
   for (const char* l : {"tls", "plain", "plain_auth", "starttls_untrusted"}) before[l] = server->Messages(l).size();
@@ -217,6 +215,61 @@ TEST_F(SmtpTest, EveryFailureIsAFaultNeverSuccess) {
     EXPECT_EQ(server->Wire(l).find("AUTH"), std::string::npos) << l;
   }
   EXPECT_EQ(server->Wire("starttls_untrusted").find("MAIL FROM"), std::string::npos);
+}
+
+// Each wait has its own limit, and a timeout names the one that ran out with
+// its length. The limits are far apart, so that which one runs out never
+// depends on the machine's speed: the silent servers never answer, and the
+// limits that must not run out are many times what the wait takes.
+TEST_F(SmtpTest, EachWaitSaysWhichRanOutAndHowLong) {
+  struct Case {
+    const char* what;
+    MailServer at;
+    MailWaitLimits limits;
+    std::string detail;
+  };
+  const MailWaitLimits short_reply{.connect_ms = 300, .reply_s = 1, .total_ms = 60000};
+  const MailWaitLimits short_connect{.connect_ms = 300, .reply_s = 30, .total_ms = 60000};
+  const MailWaitLimits short_total{.connect_ms = 300, .reply_s = 30, .total_ms = 800};
+  const Case cases[] = {
+      {"silent server", At("silent", kIfOffered), short_reply,
+       "a kapcsolat létrejött, de a szerver 1 másodperc alatt sem szólalt meg"_w},
+      // A plain client waits for a greeting that a TLS server never sends.
+      {"plain to a TLS server", At("tls", kIfOffered), short_reply,
+       "a kapcsolat létrejött, de a szerver 1 másodperc alatt sem szólalt meg"_w},
+      {"silent after EHLO", At("mute", kIfOffered), short_reply, "a szerver 1 másodperc alatt sem válaszolt"_w},
+      {"silent server, the whole send", At("silent", kIfOffered), short_total,
+       "a küldés 0,8 másodperc alatt sem ért véget"_w},
+      // The TCP connection is made at once; the server never answers the
+      // client's first TLS message.
+      {"TLS to a silent server", At("silent", kImplicit), short_connect,
+       "a kapcsolat létrejött, de a titkosítás (TLS kézfogás) 0,3 másodperc alatt sem jött létre"_w},
+      {"no handshake after STARTTLS", At("starttls_stall", kStartTls), short_connect,
+       "a kapcsolat létrejött, de a titkosítás (TLS kézfogás) 0,3 másodperc alatt sem jött létre"_w},
+  };
+  for (const auto& c : cases) {
+    auto settings = Trusting();
+    settings.limits = c.limits;
+    const MailResult r = LoadSmtpTransport(settings)->Send(c.at, Letter());
+    EXPECT_EQ(r.fault, MailFault::Timeout) << c.what << ": " << r.detail;
+    EXPECT_EQ(r.detail, c.detail) << c.what;
+    EXPECT_EQ(r.reply, "") << c.what;
+  }
+  EXPECT_TRUE(server->Messages("mute").empty());
+}
+
+// A server that greets slowly but keeps talking is waited for: the limit of
+// the connection does not cover the greeting.
+TEST_F(SmtpTest, SlowGreetingStillDelivers) {
+  auto settings = Trusting();
+  // The greeting takes over a second; the connection's limit is a fraction of
+  // that, the reply's many times it.
+  settings.limits = {.connect_ms = 300, .reply_s = 30, .total_ms = 60000};
+  const MailResult r = LoadSmtpTransport(settings)->Send(At("slow_greeting", kIfOffered), Letter());
+  ASSERT_TRUE(r.Ok()) << r.detail << r.reply;
+  const auto got = server->Messages("slow_greeting");
+  ASSERT_EQ(got.size(), 1u);
+  EXPECT_EQ(got.back().content, Letter().message);
 }
 
 // A server may repeat what it was sent: the password, plain or in Base64,
@@ -269,7 +322,7 @@ TEST_F(SmtpTest, SystemStoreFollowsOpenSslsEnvironment) {
       ::unsetenv("SSL_CERT_FILE");
     auto settings = SmtpSettings::SystemStore();
     EXPECT_EQ(settings.ca_file, c.named ? server->CertFile() : "");
-    settings.total_timeout_ms = 5000;
+    settings.limits = {.connect_ms = 2000, .reply_s = 5, .total_ms = 5000};
     auto transport = LoadSmtpTransport(settings);
     const MailResult r = transport->Send(At("tls", kImplicit), Letter());
     EXPECT_EQ(r.fault, c.fault) << r.detail;

@@ -171,7 +171,7 @@ TEST_F(SendDialogWindowTest, MiddleClickPastesTheSelectionThroughTheFilter) {
 TEST_F(SendDialogWindowTest, SilentServerLeavesTheDialogPaintingUntilTheTimeout) {
   testing::LoopbackSmtp smtp;
   SmtpSettings settings;
-  settings.total_timeout_ms = 1000;
+  settings.limits.reply_s = 1;
   settings.connect_to = {"127.0.0.1:25:127.0.0.1:" + std::to_string(smtp.Port("silent"))};
   auto transport = LoadSmtpTransport(settings);
   InstallMailTransport(transport.get());
