@@ -102,9 +102,12 @@ struct SmtpSettings {
 // The SMTP transport (libcurl with OpenSSL) lives in a module of its own,
 // kSmtpModuleName in `folder` (by default the folder of the running program),
 // so that the program maps libcurl and the TLS, Kerberos and LDAP libraries it
-// pulls in only when a mail is sent. When the module cannot be loaded, the
-// transport returned fails every send with the fault Unavailable and a detail
-// that says why.
+// pulls in only when a mail is sent. The module is refused when it, `folder`
+// or the folder it really stands in (behind a link) is owned by neither the
+// user nor root, or writable by others (by its group only when the group is
+// its owner's alone), and when it comes from another build. When the module
+// cannot be loaded, the transport returned fails every send with the fault
+// Unavailable and a detail that says why.
 inline constexpr const char* kSmtpModuleName = "vorda40-smtp.so";
 std::unique_ptr<MailTransport> LoadSmtpTransport(const SmtpSettings& settings, const std::string& folder = {});
 

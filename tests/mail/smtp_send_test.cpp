@@ -2,7 +2,12 @@
 // loopback SMTP server.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdlib>
+#include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -15,7 +20,9 @@
 #include "mail/email_dialog.h"
 #include "mail/send_dialog.h"
 #include "platform/mail_transport.h"
+#include "platform/files.h"
 #include "platform/message_box.h"
+#include "platform/program_folder.h"
 #include "platform/win1250.h"
 #include "support/loopback_smtp.h"
 #include "support/state_reset.h"
@@ -368,6 +375,99 @@ TEST_F(SmtpTest, TransportModuleIsLoadedFromTheProgramsFolder) {
     EXPECT_EQ(SendDialog().Status, "Hiba a küldés közben!"_w);
   }
   EXPECT_EQ(server->Messages("plain").size(), before + 1);
+}
+
+// A module is run only when nobody but the user (or root) could have changed
+// it or the folders it comes from, and only when it comes from this very
+// build; the refusal says why.
+TEST_F(SmtpTest, AModuleOthersCouldHaveChangedOrFromAnotherBuildIsRefused) {
+  namespace fs = std::filesystem;
+  const std::string ours = JoinPath(ProgramFolder(), kSmtpModuleName);
+  const bool root = ::geteuid() == 0;
+  constexpr unsigned kNobody = 65534;  // a user and a group that are not root's
+  struct Case {
+    const char* what;
+    bool needs_root;  // only root can give a file away
+    std::function<void(const std::string& folder, const std::string& module)> make;
+    std::function<std::string(const std::string& folder, const std::string& module)> reason;  // empty: loaded
+  };
+  auto copy = [](const std::string& from, const std::string& to, unsigned mode) {
+    fs::copy_file(from, to, fs::copy_options::overwrite_existing);
+    fs::permissions(to, fs::perms(mode));
+  };
+  auto file_reason = [](std::string text) {
+    return [text](const std::string&, const std::string& module) { return text + module; };
+  };
+  auto folder_reason = [](std::string text) {
+    return [text](const std::string& folder, const std::string&) { return text + folder; };
+  };
+  const std::string others_write_file = "a fájlt más felhasználók is módosíthatják: "_w;
+  const std::string others_write_folder = "a mappát más felhasználók is módosíthatják: "_w;
+  const Case cases[] = {
+      {"this build's module", false, [&](auto&, auto& m) { copy(ours, m, 0755); }, nullptr},
+      {"another build's module", false,
+       [&](auto&, auto& m) { copy(VORDA_FOREIGN_SMTP_MODULE, m, 0755); },
+       file_reason("a fájl nem ehhez a programhoz készült: "_w)},
+      {"writable by others", false, [&](auto&, auto& m) { copy(ours, m, 0757); },
+       file_reason(others_write_file)},
+      {"in a folder writable by others", false,
+       [&](auto& f, auto& m) {
+         copy(ours, m, 0755);
+         fs::permissions(f, fs::perms(0777));
+       },
+       folder_reason(others_write_folder)},
+      {"a link to a module in a folder writable by others", false,
+       [&](auto& f, auto& m) {
+         const std::string open = f + "/open";
+         fs::create_directory(open);
+         copy(ours, open + "/module.so", 0755);
+         fs::permissions(open, fs::perms(0777));
+         fs::create_symlink(open + "/module.so", m);
+       },
+       [&](const std::string& f, const std::string&) { return others_write_folder + f + "/open"; }},
+      {"group-writable, the group its owner's own", true,
+       [&](auto&, auto& m) {
+         copy(ours, m, 0775);
+         ASSERT_EQ(::chown(m.c_str(), 0, 0), 0);
+       },
+       nullptr},
+      {"group-writable, a group of others", true,
+       [&](auto&, auto& m) {
+         copy(ours, m, 0775);
+         ASSERT_EQ(::chown(m.c_str(), 0, kNobody), 0);
+       },
+       file_reason(others_write_file)},
+      {"another user's module", true,
+       [&](auto&, auto& m) {
+         copy(ours, m, 0755);
+         ASSERT_EQ(::chown(m.c_str(), kNobody, kNobody), 0);
+       },
+       file_reason("a fájl nem a felhasználóé és nem a rendszergazdáé: "_w)},
+      {"another user's folder", true,
+       [&](auto& f, auto& m) {
+         copy(ours, m, 0755);
+         ASSERT_EQ(::chown(f.c_str(), kNobody, kNobody), 0);
+       },
+       folder_reason("a mappa nem a felhasználóé és nem a rendszergazdáé: "_w)},
+  };
+  for (const auto& c : cases) {
+    if (c.needs_root && !root) continue;
+    testing::TempDir dir;
+    const std::string folder = dir.path() + "/program";
+    fs::create_directory(folder);
+    fs::permissions(folder, fs::perms(0755));
+    const std::string module = JoinPath(folder, kSmtpModuleName);
+    c.make(folder, module);
+    auto transport = LoadSmtpTransport(Trusting(), folder);
+    const MailResult r = transport->Send(At("plain", kIfOffered), Letter());
+    if (!c.reason) {
+      EXPECT_TRUE(r.Ok()) << c.what << ": " << r.detail;
+      continue;
+    }
+    EXPECT_EQ(r.fault, MailFault::Unavailable) << c.what;
+    EXPECT_EQ(r.detail, c.reason(folder, module)) << c.what;
+    fs::permissions(folder, fs::perms(0755));  // for the clean-up, as the user
+  }
 }
 
 // A saved e-mail order file, read back, then mailed with the file's bytes as

@@ -355,8 +355,8 @@ MailResult CurlMailTransport::Send(const MailServer& server, const MailEnvelope&
 
 }  // namespace vorda
 
-extern "C" __attribute__((visibility("default"))) long vorda_smtp_module_signature() {
-  return vorda::SmtpModuleSignature();
+extern "C" __attribute__((visibility("default"))) const char* vorda_smtp_module_build() {
+  return vorda::SmtpModuleBuild();
 }
 
 extern "C" __attribute__((visibility("default"))) vorda::MailTransport* vorda_smtp_transport_new(
@@ -368,5 +368,5 @@ extern "C" __attribute__((visibility("default"))) vorda::MailTransport* vorda_sm
   }
 }
 
-static_assert(std::is_same_v<decltype(&vorda_smtp_module_signature), VordaSmtpModuleSignature>);
+static_assert(std::is_same_v<decltype(&vorda_smtp_module_build), VordaSmtpModuleBuild>);
 static_assert(std::is_same_v<decltype(&vorda_smtp_transport_new), VordaSmtpTransportNew>);
