@@ -571,6 +571,7 @@ TEST_F(SmtpTest, FailedSendingShowsTheErrorBoxAndKeepsTheList) {
        "Az SMTP szerver nem fogadta el a levelet.\r\n"
        "A szerver válasza: 554 5.7.1 Message rejected: looks like spam"_w},
       {"drop", 25, "", "Megszakadt a kapcsolat az SMTP szerverrel.\r\n(a szerver bontotta a kapcsolatot)"_w},
+      {"long_line", 25, "", "Ismeretlen hiba.\r\n(a szerver válasza nem értelmezhető)"_w},
       {"plain_auth", 25, "vorda",
        "A szerver nem kínál titkosított kapcsolatot, a jelszó titkosítatlanul nem küldhető el. A levél nem lett "
        "elküldve! (Bejelentkezést nem kérő szerverhez hagyd üresen a felhasználónevet és a jelszót.)"_w},
