@@ -8,8 +8,12 @@
 // The reply shown is at most 200 characters of printable ASCII and never holds
 // the password (plain, or as AUTH sends it in Base64); every step and code has
 // its fault, never None; the box names the fault and shows that reply; what
-// the server says once QUIT was sent changes nothing.
+// the server says once QUIT was sent changes nothing. The waits watched beside
+// the exchange (a second between pieces) are never cut short by the watch but
+// for the connection or a TLS handshake, never once TLS is done, and a timer
+// that went off is a reply's or the whole send's.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,6 +21,7 @@
 #include "fuzz_support.h"
 #include "mail/send_dialog.h"
 #include "platform/smtp_reply.h"
+#include "platform/smtp_waits.h"
 
 namespace {
 
@@ -74,19 +79,32 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   SmtpExchange exchange;
   bool quit = false;
   SmtpExchange at_quit;
+  const MailWaitLimits limits{.connect_ms = 1500, .reply_s = 2, .total_ms = 4000};
+  SmtpWaitWatch waits(limits, !password.empty() && password[0] == 'T');
+  const auto cut_short = [](std::optional<MailWait> w) {
+    return !w || *w == MailWait::Connect || *w == MailWait::TlsHandshake;
+  };
   for (std::size_t i = 0; i < server.size(); ++i) {
+    const long now = static_cast<long>(i) * 1000;
     if (i > 0 && i - 1 < script.size()) {
       const char b = script[i - 1];
       const std::size_t letter = kLetters.find(b);
       const std::size_t command = letter != std::string_view::npos ? letter : static_cast<unsigned char>(b) % 8;
       exchange.Sent(commands[command] + "\r\n");
+      waits.Heard(now, exchange);
       if (command == 7 && !quit) {
         quit = true;
         at_quit = exchange;
       }
     }
     exchange.Received(server[i]);
+    waits.Heard(now, exchange);
+    FUZZ_CHECK(cut_short(waits.Overdue(now + 500, i > 0, false)));
   }
+  FUZZ_CHECK(!waits.Overdue(static_cast<long>(server.size()) * 1000, true, true));
+  const MailWait timer = waits.TimedOut(static_cast<long>(server.size()) * 1000, exchange);
+  FUZZ_CHECK(timer == MailWait::Greeting || timer == MailWait::Reply || timer == MailWait::Total);
+  FUZZ_CHECK(waits.LimitMs(timer) > 0);
 
   FUZZ_CHECK(exchange.Line().size() <= SmtpExchange::kKeptLine);
   FUZZ_CHECK(exchange.Code() >= 0 && exchange.Code() <= 999);

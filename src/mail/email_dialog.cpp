@@ -260,8 +260,10 @@ bool Ments1Click(const std::string& dir) {
   PrepareEmvSheet(prepared);
   const std::string name = EmvFileName(prepared.Header);
   ComputeStatusValues();
-  if (const FileWriteResult written = WriteFileAtomically(ResolvePathNoCase(dir, name),
-                                                          EmvFileText(prepared, Status().CheckSum, with_queue));
+  // The file holds the account's order password in clear.
+  if (const FileWriteResult written =
+          WriteFileAtomically(ResolvePathNoCase(dir, name), EmvFileText(prepared, Status().CheckSum, with_queue),
+                              FileAccess::OwnerOnly);
       !written) {
     Messages().Show("Az e-mail UL fájl nem írható: "_w + name +
                         WriteFailureNote(written, "a korábbi fájl változatlan maradt"_w) + ".",

@@ -5,7 +5,8 @@
 // - One call of Send is one connection: connect, greet, encrypt as `security`
 //   asks, authenticate when asked, give the envelope, send the message, quit.
 //   It blocks until the mail is accepted or the attempt has failed, and never
-//   longer than the implementation's total timeout.
+//   longer than the implementation's total timeout. A timeout's `detail` names
+//   the wait that ran out and its limit.
 // - `security`:
 //   Implicit: TLS from the connection's first byte.
 //   StartTls: plain SMTP, upgraded with STARTTLS before anything else is said;
@@ -41,6 +42,7 @@
 #include <vector>
 
 #include "platform/smtp_reply.h"
+#include "platform/smtp_waits.h"
 
 namespace vorda {
 
@@ -84,8 +86,9 @@ struct SmtpSettings {
   // and a folder of hashed certificates instead of the system's folder.
   std::string ca_file;
   std::string ca_dir;
-  long connect_timeout_ms = 15000;
-  long total_timeout_ms = 60000;
+  // How long each wait may last: the connection with its TLS handshake, each
+  // reply, the whole send (smtp_waits.h). Tests shorten them.
+  MailWaitLimits limits;
   // libcurl's "HOST:PORT:CONNECT-TO-HOST:CONNECT-TO-PORT" redirections: the
   // URL and the certificate check still use the given host and port.
   std::vector<std::string> connect_to;
@@ -99,9 +102,12 @@ struct SmtpSettings {
 // The SMTP transport (libcurl with OpenSSL) lives in a module of its own,
 // kSmtpModuleName in `folder` (by default the folder of the running program),
 // so that the program maps libcurl and the TLS, Kerberos and LDAP libraries it
-// pulls in only when a mail is sent. When the module cannot be loaded, the
-// transport returned fails every send with the fault Unavailable and a detail
-// that says why.
+// pulls in only when a mail is sent. The module is refused when it, `folder`
+// or the folder it really stands in (behind a link) is owned by neither the
+// user nor root, or writable by others (by its group only when the group is
+// its owner's alone), and when it comes from another build. When the module
+// cannot be loaded, the transport returned fails every send with the fault
+// Unavailable and a detail that says why.
 inline constexpr const char* kSmtpModuleName = "vorda40-smtp.so";
 std::unique_ptr<MailTransport> LoadSmtpTransport(const SmtpSettings& settings, const std::string& folder = {});
 

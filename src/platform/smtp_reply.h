@@ -58,6 +58,9 @@ class SmtpExchange {
   // The last EHLO reply named STARTTLS.
   bool StartTlsOffered() const { return starttls_offered_; }
   bool StartTlsSent() const { return starttls_sent_; }
+  // The server said yes to STARTTLS and nothing has been sent since: the TLS
+  // handshake is under way.
+  bool AwaitingTls() const { return step_ == MailStep::StartTls && answered_ && code_ == 220; }
 
   static constexpr std::size_t kKeptLine = 4096;
 

@@ -266,6 +266,23 @@ TEST_F(EmailDialogTest, AFailedWriteKeepsTheOldFileAndTheDialogOpen) {
   EXPECT_EQ(Accounts().AccountCount, 0);
 }
 
+// The order file holds the account's password in clear: its owner's alone,
+// a new one and an older one kept more loosely alike.
+TEST_F(EmailDialogTest, TheOrderFileIsReadableByItsOwnerOnly) {
+  ValidHeader();
+  const auto path = std::filesystem::path(dir.path()) / "1234_0012.emv";
+  for (const int old_mode : {-1, 0644, 0666}) {
+    std::filesystem::remove(path);
+    if (old_mode >= 0) {
+      dir.Write("1234_0012.emv", "VERSION=1.1&old\r\n");
+      std::filesystem::permissions(path, std::filesystem::perms(old_mode));
+    }
+    ASSERT_TRUE(Ments1Click(dir.path())) << old_mode;
+    EXPECT_EQ(std::filesystem::status(path).permissions(), std::filesystem::perms(0600)) << old_mode;
+    EXPECT_NE(dir.Read("1234_0012.emv").find("PSW=Titok12&"), std::string::npos);
+  }
+}
+
 // A fault at any step of writing the ".emv": one message, the old file byte
 // for byte, the sheet as it was (its codes not cut) and still unsaved, no
 // account stored, no temporary file.

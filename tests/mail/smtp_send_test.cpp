@@ -2,7 +2,12 @@
 // loopback SMTP server.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdlib>
+#include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -15,7 +20,9 @@
 #include "mail/email_dialog.h"
 #include "mail/send_dialog.h"
 #include "platform/mail_transport.h"
+#include "platform/files.h"
 #include "platform/message_box.h"
+#include "platform/program_folder.h"
 #include "platform/win1250.h"
 #include "support/loopback_smtp.h"
 #include "support/state_reset.h"
@@ -58,8 +65,7 @@ class SmtpTest : public testing::FreshState {
   static SmtpSettings Trusting() {
     SmtpSettings s;
     s.ca_file = server->CertFile();
-    s.connect_timeout_ms = 2000;
-    s.total_timeout_ms = 5000;
+    s.limits = {.connect_ms = 2000, .reply_s = 5, .total_ms = 5000};
     return s;
   }
 
@@ -148,8 +154,6 @@ TEST_F(SmtpTest, EveryFailureIsAFaultNeverSuccess) {
   };
   auto untrusting = Trusting();
   untrusting.ca_file.clear();  // the system's store does not know our certificate
-  auto short_wait = Trusting();
-  short_wait.total_timeout_ms = 800;
   auto wrong_name = Trusting();
   const int tls_port = server->Port("tls");
   wrong_name.connect_to = {"mail.pelda.hu:" + std::to_string(tls_port) + ":127.0.0.1:" + std::to_string(tls_port)};
@@ -168,6 +172,12 @@ TEST_F(SmtpTest, EveryFailureIsAFaultNeverSuccess) {
        "554 5.7.1 Message rejected: looks like spam", "", MailStep::Message},
       {"dropped line", At("drop", kIfOffered), MailFault::Dropped, Trusting(), "",
        "a szerver bontotta a kapcsolatot"_w},
+      {"dropped in the middle of a line", At("drop_midline", kIfOffered), MailFault::Dropped, Trusting(), "",
+       "a szerver bontotta a kapcsolatot"_w},
+      // libcurl refuses the line with the code of a dropped one; the server
+      // still holds the line open.
+      {"a reply line of a megabyte", At("long_line", kIfOffered), MailFault::Other, Trusting(), "",
+       "a szerver válasza nem értelmezhető"_w},
       {"wrong password", At("tls_auth", kImplicit, "vorda", "rossz"), MailFault::Auth, Trusting(),
        "535 5.7.8 Authentication credentials invalid", "", MailStep::Auth},
       {"login required", At("plain_auth", kIfOffered), MailFault::LoginRequired, Trusting(),
@@ -190,11 +200,6 @@ TEST_F(SmtpTest, EveryFailureIsAFaultNeverSuccess) {
        MailFault::Certificate, wrong_name, "", "a tanúsítvány nem erre a szervernévre szól"_w},
       {"TLS to a plain server", At("plain", kImplicit), MailFault::Tls, Trusting(), "",
        "a TLS kézfogás nem sikerült"_w},
-      // A plain client waits for a greeting that a TLS server never sends.
-      {"plain to a TLS server", At("tls", kIfOffered), MailFault::Timeout, short_wait, "",
-       "a kapcsolat létrejött, de a szerver 0,8 másodperc alatt sem szólalt meg"_w},
-      {"silent server", At("silent", kIfOffered), MailFault::Timeout, short_wait, "",
-       "a kapcsolat létrejött, de a szerver 0,8 másodperc alatt sem szólalt meg"_w},
   };
   std::map<std::string, std::size_t> before;
   for (const char* l : {"tls", "plain", "plain_auth", "starttls_untrusted"}) before[l] = server->Messages(l).size();
@@ -217,6 +222,61 @@ TEST_F(SmtpTest, EveryFailureIsAFaultNeverSuccess) {
     EXPECT_EQ(server->Wire(l).find("AUTH"), std::string::npos) << l;
   }
   EXPECT_EQ(server->Wire("starttls_untrusted").find("MAIL FROM"), std::string::npos);
+}
+
+// Each wait has its own limit, and a timeout names the one that ran out with
+// its length. The limits are far apart, so that which one runs out never
+// depends on the machine's speed: the silent servers never answer, and the
+// limits that must not run out are many times what the wait takes.
+TEST_F(SmtpTest, EachWaitSaysWhichRanOutAndHowLong) {
+  struct Case {
+    const char* what;
+    MailServer at;
+    MailWaitLimits limits;
+    std::string detail;
+  };
+  const MailWaitLimits short_reply{.connect_ms = 300, .reply_s = 1, .total_ms = 60000};
+  const MailWaitLimits short_connect{.connect_ms = 300, .reply_s = 30, .total_ms = 60000};
+  const MailWaitLimits short_total{.connect_ms = 300, .reply_s = 30, .total_ms = 800};
+  const Case cases[] = {
+      {"silent server", At("silent", kIfOffered), short_reply,
+       "a kapcsolat létrejött, de a szerver 1 másodperc alatt sem szólalt meg"_w},
+      // A plain client waits for a greeting that a TLS server never sends.
+      {"plain to a TLS server", At("tls", kIfOffered), short_reply,
+       "a kapcsolat létrejött, de a szerver 1 másodperc alatt sem szólalt meg"_w},
+      {"silent after EHLO", At("mute", kIfOffered), short_reply, "a szerver 1 másodperc alatt sem válaszolt"_w},
+      {"silent server, the whole send", At("silent", kIfOffered), short_total,
+       "a küldés 0,8 másodperc alatt sem ért véget"_w},
+      // The TCP connection is made at once; the server never answers the
+      // client's first TLS message.
+      {"TLS to a silent server", At("silent", kImplicit), short_connect,
+       "a kapcsolat létrejött, de a titkosítás (TLS kézfogás) 0,3 másodperc alatt sem jött létre"_w},
+      {"no handshake after STARTTLS", At("starttls_stall", kStartTls), short_connect,
+       "a kapcsolat létrejött, de a titkosítás (TLS kézfogás) 0,3 másodperc alatt sem jött létre"_w},
+  };
+  for (const auto& c : cases) {
+    auto settings = Trusting();
+    settings.limits = c.limits;
+    const MailResult r = LoadSmtpTransport(settings)->Send(c.at, Letter());
+    EXPECT_EQ(r.fault, MailFault::Timeout) << c.what << ": " << r.detail;
+    EXPECT_EQ(r.detail, c.detail) << c.what;
+    EXPECT_EQ(r.reply, "") << c.what;
+  }
+  EXPECT_TRUE(server->Messages("mute").empty());
+}
+
+// A server that greets slowly but keeps talking is waited for: the limit of
+// the connection does not cover the greeting.
+TEST_F(SmtpTest, SlowGreetingStillDelivers) {
+  auto settings = Trusting();
+  // The greeting takes over a second; the connection's limit is a fraction of
+  // that, the reply's many times it.
+  settings.limits = {.connect_ms = 300, .reply_s = 30, .total_ms = 60000};
+  const MailResult r = LoadSmtpTransport(settings)->Send(At("slow_greeting", kIfOffered), Letter());
+  ASSERT_TRUE(r.Ok()) << r.detail << r.reply;
+  const auto got = server->Messages("slow_greeting");
+  ASSERT_EQ(got.size(), 1u);
+  EXPECT_EQ(got.back().content, Letter().message);
 }
 
 // A server may repeat what it was sent: the password, plain or in Base64,
@@ -269,7 +329,7 @@ TEST_F(SmtpTest, SystemStoreFollowsOpenSslsEnvironment) {
       ::unsetenv("SSL_CERT_FILE");
     auto settings = SmtpSettings::SystemStore();
     EXPECT_EQ(settings.ca_file, c.named ? server->CertFile() : "");
-    settings.total_timeout_ms = 5000;
+    settings.limits = {.connect_ms = 2000, .reply_s = 5, .total_ms = 5000};
     auto transport = LoadSmtpTransport(settings);
     const MailResult r = transport->Send(At("tls", kImplicit), Letter());
     EXPECT_EQ(r.fault, c.fault) << r.detail;
@@ -315,6 +375,99 @@ TEST_F(SmtpTest, TransportModuleIsLoadedFromTheProgramsFolder) {
     EXPECT_EQ(SendDialog().Status, "Hiba a küldés közben!"_w);
   }
   EXPECT_EQ(server->Messages("plain").size(), before + 1);
+}
+
+// A module is run only when nobody but the user (or root) could have changed
+// it or the folders it comes from, and only when it comes from this very
+// build; the refusal says why.
+TEST_F(SmtpTest, AModuleOthersCouldHaveChangedOrFromAnotherBuildIsRefused) {
+  namespace fs = std::filesystem;
+  const std::string ours = JoinPath(ProgramFolder(), kSmtpModuleName);
+  const bool root = ::geteuid() == 0;
+  constexpr unsigned kNobody = 65534;  // a user and a group that are not root's
+  struct Case {
+    const char* what;
+    bool needs_root;  // only root can give a file away
+    std::function<void(const std::string& folder, const std::string& module)> make;
+    std::function<std::string(const std::string& folder, const std::string& module)> reason;  // empty: loaded
+  };
+  auto copy = [](const std::string& from, const std::string& to, unsigned mode) {
+    fs::copy_file(from, to, fs::copy_options::overwrite_existing);
+    fs::permissions(to, fs::perms(mode));
+  };
+  auto file_reason = [](std::string text) {
+    return [text](const std::string&, const std::string& module) { return text + module; };
+  };
+  auto folder_reason = [](std::string text) {
+    return [text](const std::string& folder, const std::string&) { return text + folder; };
+  };
+  const std::string others_write_file = "a fájlt más felhasználók is módosíthatják: "_w;
+  const std::string others_write_folder = "a mappát más felhasználók is módosíthatják: "_w;
+  const Case cases[] = {
+      {"this build's module", false, [&](auto&, auto& m) { copy(ours, m, 0755); }, nullptr},
+      {"another build's module", false,
+       [&](auto&, auto& m) { copy(VORDA_FOREIGN_SMTP_MODULE, m, 0755); },
+       file_reason("a fájl nem ehhez a programhoz készült: "_w)},
+      {"writable by others", false, [&](auto&, auto& m) { copy(ours, m, 0757); },
+       file_reason(others_write_file)},
+      {"in a folder writable by others", false,
+       [&](auto& f, auto& m) {
+         copy(ours, m, 0755);
+         fs::permissions(f, fs::perms(0777));
+       },
+       folder_reason(others_write_folder)},
+      {"a link to a module in a folder writable by others", false,
+       [&](auto& f, auto& m) {
+         const std::string open = f + "/open";
+         fs::create_directory(open);
+         copy(ours, open + "/module.so", 0755);
+         fs::permissions(open, fs::perms(0777));
+         fs::create_symlink(open + "/module.so", m);
+       },
+       [&](const std::string& f, const std::string&) { return others_write_folder + f + "/open"; }},
+      {"group-writable, the group its owner's own", true,
+       [&](auto&, auto& m) {
+         copy(ours, m, 0775);
+         ASSERT_EQ(::chown(m.c_str(), 0, 0), 0);
+       },
+       nullptr},
+      {"group-writable, a group of others", true,
+       [&](auto&, auto& m) {
+         copy(ours, m, 0775);
+         ASSERT_EQ(::chown(m.c_str(), 0, kNobody), 0);
+       },
+       file_reason(others_write_file)},
+      {"another user's module", true,
+       [&](auto&, auto& m) {
+         copy(ours, m, 0755);
+         ASSERT_EQ(::chown(m.c_str(), kNobody, kNobody), 0);
+       },
+       file_reason("a fájl nem a felhasználóé és nem a rendszergazdáé: "_w)},
+      {"another user's folder", true,
+       [&](auto& f, auto& m) {
+         copy(ours, m, 0755);
+         ASSERT_EQ(::chown(f.c_str(), kNobody, kNobody), 0);
+       },
+       folder_reason("a mappa nem a felhasználóé és nem a rendszergazdáé: "_w)},
+  };
+  for (const auto& c : cases) {
+    if (c.needs_root && !root) continue;
+    testing::TempDir dir;
+    const std::string folder = dir.path() + "/program";
+    fs::create_directory(folder);
+    fs::permissions(folder, fs::perms(0755));
+    const std::string module = JoinPath(folder, kSmtpModuleName);
+    c.make(folder, module);
+    auto transport = LoadSmtpTransport(Trusting(), folder);
+    const MailResult r = transport->Send(At("plain", kIfOffered), Letter());
+    if (!c.reason) {
+      EXPECT_TRUE(r.Ok()) << c.what << ": " << r.detail;
+      continue;
+    }
+    EXPECT_EQ(r.fault, MailFault::Unavailable) << c.what;
+    EXPECT_EQ(r.detail, c.reason(folder, module)) << c.what;
+    fs::permissions(folder, fs::perms(0755));  // for the clean-up, as the user
+  }
 }
 
 // A saved e-mail order file, read back, then mailed with the file's bytes as
@@ -418,6 +571,7 @@ TEST_F(SmtpTest, FailedSendingShowsTheErrorBoxAndKeepsTheList) {
        "Az SMTP szerver nem fogadta el a levelet.\r\n"
        "A szerver válasza: 554 5.7.1 Message rejected: looks like spam"_w},
       {"drop", 25, "", "Megszakadt a kapcsolat az SMTP szerverrel.\r\n(a szerver bontotta a kapcsolatot)"_w},
+      {"long_line", 25, "", "Ismeretlen hiba.\r\n(a szerver válasza nem értelmezhető)"_w},
       {"plain_auth", 25, "vorda",
        "A szerver nem kínál titkosított kapcsolatot, a jelszó titkosítatlanul nem küldhető el. A levél nem lett "
        "elküldve! (Bejelentkezést nem kérő szerverhez hagyd üresen a felhasználónevet és a jelszót.)"_w},

@@ -22,7 +22,13 @@ Listeners:
   starttls_untrusted (the same with OTHER_CERT, which the tests do not trust);
 - echo_auth (implicit TLS; refuses every login with a reply that repeats the
   user name, the password and the Base64 of AUTH PLAIN);
-- silent (takes the connection and never says a word).
+- silent (takes the connection and never says a word);
+- slow_greeting (its greeting one byte every 50 ms, then as plain);
+- mute (answers EHLO, then never answers MAIL);
+- starttls_stall (says 220 to STARTTLS, then neither makes the handshake
+  nor closes);
+- long_line (answers EHLO with one line of 1 MB and keeps the line open);
+- drop_midline (answers EHLO with half a line, then closes the line).
 The only accepted login is vorda / titok.
 """
 import asyncio
@@ -74,17 +80,58 @@ class Recorder:
 
 
 class Server(SMTP):
-    """aiosmtpd's server, keeping what arrives in the clear and refusing DATA when asked."""
+    """aiosmtpd's server, keeping what arrives in the clear, refusing DATA and
+    misbehaving in the other ways of the listeners when asked."""
 
-    def __init__(self, handler, refuse_data=False, **kwargs):
+    def __init__(self, handler, refuse_data=False, drip=False, mute=False, stall_tls=False, long_line=False,
+                 drop_midline=False, **kwargs):
         super().__init__(handler, **kwargs)
         self.recorder, self.refuse_data = handler, refuse_data
+        self.drip, self.mute, self.stall_tls, self.long_line, self.drop_midline = (
+            drip, mute, stall_tls, long_line, drop_midline)
+        self.greeted, self.stalled = False, False
 
     def data_received(self, data):
+        if self.stalled:
+            return  # the client's TLS handshake, never answered
         if not self.recorder.implicit_tls and self._tls_protocol is None:
             with open(os.path.join(OUT_DIR, self.recorder.name + ".wire"), "ab") as f:
                 f.write(data)
         super().data_received(data)
+
+    async def push(self, status):
+        if self.drip and not self.greeted:
+            self.greeted = True
+            for byte in status.encode() + b"\r\n":
+                self._writer.write(bytes([byte]))
+                await self._writer.drain()
+                await asyncio.sleep(0.05)
+            return
+        await super().push(status)
+
+    async def smtp_EHLO(self, hostname):
+        if self.long_line:
+            await self.push("250-" + "x" * 1_000_000)
+            await self.push("250 HELP")
+            return
+        if self.drop_midline:
+            self._writer.write(b"250-vorda-te")
+            await self._writer.drain()
+            self.transport.close()
+            return
+        await super().smtp_EHLO(hostname)
+
+    async def smtp_MAIL(self, arg):
+        if self.mute:
+            await asyncio.Event().wait()
+        await super().smtp_MAIL(arg)
+
+    async def smtp_STARTTLS(self, arg):
+        if self.stall_tls:
+            await self.push("220 Ready to start TLS")
+            self.stalled = True
+            return
+        await super().smtp_STARTTLS(arg)
 
     async def smtp_DATA(self, arg):
         if self.refuse_data:
@@ -133,6 +180,11 @@ async def main():
         "starttls_untrusted": (Recorder("starttls_untrusted"), None,
                                {"tls_context": untrusted, "auth_require_tls": True}),
         "echo_auth": (Recorder("echo_auth", implicit_tls=True, echo=True), trusted, {"auth_required": True}),
+        "slow_greeting": (Recorder("slow_greeting"), None, {"drip": True}),
+        "mute": (Recorder("mute"), None, {"mute": True}),
+        "starttls_stall": (Recorder("starttls_stall"), None, {"tls_context": trusted, "stall_tls": True}),
+        "long_line": (Recorder("long_line"), None, {"long_line": True}),
+        "drop_midline": (Recorder("drop_midline"), None, {"drop_midline": True}),
     }
     ports = {}
     servers = []

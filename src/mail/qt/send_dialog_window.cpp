@@ -276,8 +276,12 @@ void TForm5::showEvent(QShowEvent* event) {
 bool TForm5::eventFilter(QObject* watched, QEvent* event) {
   if ((watched == from_ || watched == cc_) && event->type() == QEvent::KeyPress) {
     auto* key = static_cast<QKeyEvent*>(event);
-    // Pasting is the edit's own, through the same filter.
-    if (key->matches(QKeySequence::Paste)) return false;
+    // Pasting is the edit's own, through the same filter. Selecting, copying,
+    // cutting, undoing and redoing work as in any edit: they bring in nothing
+    // the edit has not held already.
+    for (const auto standard : {QKeySequence::Paste, QKeySequence::SelectAll, QKeySequence::Copy, QKeySequence::Cut,
+                                QKeySequence::Undo, QKeySequence::Redo})
+      if (key->matches(standard)) return false;
     const bool enter_key = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
     const std::string text = FromQString(key->text());
     if (!enter_key && (text.empty() || text[0] == 127)) return false;

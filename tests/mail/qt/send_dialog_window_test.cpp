@@ -145,6 +145,51 @@ TEST_F(SendDialogWindowTest, EveryWayOfPastingPassesTheAddressFilter) {
   EXPECT_EQ(form->MailFrom()->text(), "ab");
 }
 
+// Select-all, copy, cut, undo and redo work in the address edits as in any
+// edit, and the dialog's state follows; other control keys still put nothing
+// in. (ctest runs this one under Xvfb too, with X11's own clipboard.)
+TEST_F(SendDialogWindowTest, AddressEditsSelectCopyCutAndUndo) {
+  Windows().ShowSendDialog();
+  QApplication::processEvents();
+  auto press = [](QLineEdit* e, int k, Qt::KeyboardModifiers mods, const char* text) {
+    QKeyEvent event(QEvent::KeyPress, k, mods, QString::fromLatin1(text));
+    QApplication::sendEvent(e, &event);
+  };
+  struct Edit {
+    QLineEdit* edit;
+    const std::string& option;
+  };
+  for (const Edit& e : {Edit{form->MailFrom(), Program().Options.SenderEmail},
+                        Edit{form->MailCC(), Program().Options.SendCC}}) {
+    e.edit->clear();
+    for (const char* k : {"e", "n", "@", "p", "l", "<"}) press(e.edit, Qt::Key_A, Qt::NoModifier, k);
+    ASSERT_EQ(e.edit->text(), "en@pl");
+    press(e.edit, Qt::Key_B, Qt::ControlModifier, "\x02");  // no edit key: discarded
+    press(e.edit, Qt::Key_A, Qt::ControlModifier, "\x01");
+    EXPECT_EQ(e.edit->selectedText(), "en@pl");
+    QGuiApplication::clipboard()->clear();
+    press(e.edit, Qt::Key_C, Qt::ControlModifier, "\x03");
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "en@pl");
+    EXPECT_EQ(e.edit->text(), "en@pl");
+    press(e.edit, Qt::Key_A, Qt::ControlModifier, "\x01");
+    press(e.edit, Qt::Key_X, Qt::ControlModifier, "\x18");
+    EXPECT_EQ(e.edit->text(), "");
+    EXPECT_EQ(e.option, "");
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "en@pl");
+    press(e.edit, Qt::Key_Z, Qt::ControlModifier, "\x1a");
+    EXPECT_EQ(e.edit->text(), "en@pl");
+    EXPECT_EQ(e.option, "en@pl");
+    press(e.edit, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, "\x1a");
+    EXPECT_EQ(e.edit->text(), "");
+    EXPECT_EQ(e.option, "");
+    // What comes in by paste after a cut still passes the filter.
+    QGuiApplication::clipboard()->setText(QString::fromUtf8("<ú@pelda.hu>"));
+    press(e.edit, Qt::Key_V, Qt::ControlModifier, "\x16");
+    EXPECT_EQ(e.edit->text(), "@pelda.hu");
+    EXPECT_EQ(e.option, "@pelda.hu");
+  }
+}
+
 // On X11 a middle click pastes the selection; it passes the same filter. (The
 // offscreen platform has no selection: ctest runs this one under Xvfb.)
 TEST_F(SendDialogWindowTest, MiddleClickPastesTheSelectionThroughTheFilter) {
@@ -171,7 +216,7 @@ TEST_F(SendDialogWindowTest, MiddleClickPastesTheSelectionThroughTheFilter) {
 TEST_F(SendDialogWindowTest, SilentServerLeavesTheDialogPaintingUntilTheTimeout) {
   testing::LoopbackSmtp smtp;
   SmtpSettings settings;
-  settings.total_timeout_ms = 1000;
+  settings.limits.reply_s = 1;
   settings.connect_to = {"127.0.0.1:25:127.0.0.1:" + std::to_string(smtp.Port("silent"))};
   auto transport = LoadSmtpTransport(settings);
   InstallMailTransport(transport.get());
