@@ -159,9 +159,9 @@ TEST_F(NotebookTest, FailedSaveKeepsTheTextAndTheOldFile) {
   Windows().NotebookLoad();
   Type("régi"_w);
   Windows().NotebookSave();
-  fs::create_directories(File("1500.not"));  // a folder where the file should go
   Sheet("1500");
   Windows().NotebookLoad();
+  fs::create_directories(File("1500.not"));  // a folder where the file should go, made after the load
   Type("új"_w);
   Windows().NotebookSave();
   ASSERT_EQ(boxes.shown.size(), 1u);

@@ -64,6 +64,7 @@ void TForm9::MakeControls() {
 
   connect(memo_, &QPlainTextEdit::textChanged, this, [this] {
     GuardEvent([this] {
+      if (!Notebook().Unreadable.empty()) return;  // read-only: nothing is typed
       Notebook().Text = FromQString(memo_->toPlainText());
       Notebook().Modified = true;
     });
@@ -90,6 +91,8 @@ void TForm9::ShowModel() {
   EnsureControls();
   const QSignalBlocker block(memo_);
   memo_->setPlainText(ToQString(Notebook().Text));
+  // Notes that could not be read take no typing, so that none is lost.
+  memo_->setReadOnly(!Notebook().Unreadable.empty());
   status_->setText(ToQString(Notebook().Status));
 }
 
