@@ -10,6 +10,11 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <functional>
+#include <sys/stat.h>
+
+#include "platform/file_caps.h"
+#include "support/temp_dir.h"
 
 namespace vorda {
 namespace {
@@ -377,4 +382,75 @@ TEST_F(StartUpTest, SavingBehindTheRecentPromptLoadsNothing) {
 }
 
 }  // namespace
+// The ini file is there but cannot be read: said at start, the defaults
+// taken, and the file never written over. The folders and mail settings the
+// user changed are listed in the close box; the windows' places, the sheet
+// and the recent list change in every run and are not.
+TEST_F(StartUpTest, AnIniFileThatCannotBeReadIsSaidAndNeverWrittenOver) {
+  namespace fs = std::filesystem;
+  const std::string old_ini = "[UL Send Options]\r\nSMTP=mail.example.hu\r\nPassword=ABCD\r\n";
+  const struct {
+    const char* label;
+    std::function<void(const std::string& path)> make;
+    std::function<bool(const std::string& path)> unchanged;
+    std::string reason;
+  } cases[] = {
+      {"no permission",
+       [&](const std::string& path) { testing::TempDir::WriteAt(path, old_ini); },
+       [&](const std::string&) { return dir.Read("vorda40.ini") == old_ini; }, "nincs olvasási jogosultság"_w},
+      {"a folder", [](const std::string& path) { fs::create_directory(path); },
+       [](const std::string& path) { return fs::is_directory(path) && fs::is_empty(path); },
+       "egy mappa áll a fájl helyén"_w},
+      {"a FIFO", [](const std::string& path) { ::mkfifo(path.c_str(), 0600); },
+       [](const std::string& path) { return fs::is_fifo(path); }, "nem közönséges fájl"_w},
+      {"too large", [](const std::string& path) { testing::MakeSparseFile(path, kIniFileCap + 1); },
+       [](const std::string& path) { return fs::file_size(path) == kIniFileCap + 1; },
+       TooLargeText(kIniFileCap + 1, kIniFileCap)},
+  };
+  for (const auto& c : cases) {
+    for (const bool changed : {false, true}) {
+      const std::string label = std::string(c.label) + (changed ? " changed" : "");
+      const std::string path = dir.path() + "/vorda40.ini";
+      fs::remove_all(path);
+      c.make(path);
+      Program().IniPath = path;
+      boxes.shown.clear();
+      boxes.choice = 1;  // "Kilépés mentés nélkül"
+      FileIniStorage ini(path);
+      {
+        const testing::ScopedReadFault refused(ReadStep::Open, EACCES, "vorda40.ini");
+        if (std::string(c.label) != "no permission") FileReadFaults().Hook = nullptr;
+        EXPECT_FALSE(ReadIniAtStart(ini)) << label;
+      }
+      ASSERT_EQ(Texts(), std::vector<std::string>{"A(z) vorda40.ini nem olvasható ("_w + c.reason +
+                                                  "). A program ebben a futásban nem írja felül: úgy marad, "
+                                                  "ahogy most van."_w})
+          << label;
+      EXPECT_EQ(Program().Options.SMTPPort, 25) << label;
+      EXPECT_EQ(Program().IniUnreadable, c.reason) << label;
+
+      // Every run changes these.
+      Program().Options.FormLeft = 40;
+      Program().RecentSheets[1] = "1234-0012.ul";
+      Editor().CursorCell = 21;
+      if (changed) Program().Options.SMTP = "smtp.uj.hu";
+      boxes.shown.clear();
+      EXPECT_TRUE(ShutDown(ini)) << label;
+      if (changed) {
+        ASSERT_EQ(boxes.shown.size(), 1u) << label;
+        EXPECT_NE(boxes.shown[0].text.find("\rvorda40.ini (a program beállításai): induláskor nem volt olvasható, "
+                                           "ezért nem lett felülírva\r"_w),
+                  std::string::npos)
+            << label;
+      } else {
+        EXPECT_TRUE(boxes.shown.empty()) << label;
+      }
+      EXPECT_TRUE(c.unchanged(path)) << label;
+      EXPECT_TRUE(testing::TempFilesIn(dir.path()).empty()) << label;
+      ResetProgramState();
+      Program().ProgramDir = dir.path() + "/";
+    }
+  }
+}
+
 }  // namespace vorda
