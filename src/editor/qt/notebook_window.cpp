@@ -55,6 +55,9 @@ void TForm9::MakeControls() {
   auto* bar = new QStatusBar(this);
   bar->setSizeGripEnabled(true);
   status_ = new QLabel(bar);
+  // A long status (notes that could not be read, and why) is cut at the
+  // window's edge; it never widens the window.
+  status_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   bar->addWidget(status_, 1);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);

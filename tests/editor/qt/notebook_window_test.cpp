@@ -200,9 +200,11 @@ TEST_F(NotebookWindow, NotesThatCannotBeReadTakeNoTypingMadeEitherWay) {
     boxes.shown.clear();
     ResetNotebook();
     TForm9 form(nullptr, made);
+    form.resize(435, 300);
     Windows().ShowNotebook();
     QCoreApplication::processEvents();
     EXPECT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(form.width(), 435);  // the long status line does not widen it
     EXPECT_TRUE(form.Memo()->isReadOnly());
     const auto labels = form.findChildren<QLabel*>();
     ASSERT_EQ(labels.size(), 1);
