@@ -326,12 +326,11 @@ std::vector<UnsavedFile> SaveAccountsAndSettings(const std::string& dir) {
   // With the file unread, every account in the table is one the run added;
   // a settings entry is the user's once it holds more than the defaults that
   // loading a sheet gives a character.
-  const bool settings_changed =
-      std::any_of(st.SettingsTable.begin() + 1, st.SettingsTable.begin() + 1 + std::min<int>(st.SettingsCount, kSettingsCapacity),
-                  [](const TSettingsEntry& e) {
-                    return e.MOZG != 10 || e.FELT != 10 || e.TERFOKUSZ != 0 || e.TVP != 0 || e.VP != 0 ||
-                           e.PP != 0 || e.TU != 0;
-                  });
+  const auto first_entry = st.SettingsTable.begin() + 1;
+  const bool settings_changed = std::any_of(
+      first_entry, first_entry + std::min<int>(st.SettingsCount, kSettingsCapacity), [](const TSettingsEntry& e) {
+        return e.MOZG != 10 || e.FELT != 10 || e.TERFOKUSZ != 0 || e.TVP != 0 || e.VP != 0 || e.PP != 0 || e.TU != 0;
+      });
   if (st.AccountCount > 0)
     save(kAccountFile, "a számlák"_w, st.AccountFileUnreadable, true, AccountFileRefusal(), AccountFileText,
          FileAccess::OwnerOnly);
