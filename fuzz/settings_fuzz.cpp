@@ -1,6 +1,8 @@
 // SZAMLAK.CFG and beallit.cfg read from any bytes. Input: the two files,
 // separated by the byte 1Eh. What was read, saved and read again must be what
-// was read the first time (the BEALL flag aside, which is always saved off).
+// was read the first time (the BEALL flag aside, which is always saved off);
+// and either file, there but unreadable, is left byte for byte at the close.
+#include <cerrno>
 #include <cstdint>
 #include <string>
 
@@ -8,6 +10,7 @@
 #include "data/char_settings.h"
 #include "data/order_sheet.h"
 #include "fuzz_support.h"
+#include "platform/files.h"
 #include "platform/message_box.h"
 
 namespace {
@@ -84,5 +87,32 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (int i = 1; i <= first.SettingsCount; ++i)
     FUZZ_CHECK(
         SameEntry(first.SettingsTable[static_cast<std::size_t>(i)], again.SettingsTable[static_cast<std::size_t>(i)]));
+
+  // A failed read changes nothing: a file that is there but cannot be read
+  // (here: refused when opened) leaves its table empty, and the close writes
+  // nothing over it, whatever the run added.
+  const bool accounts = size % 2 == 0;
+  const std::string name = accounts ? "SZAMLAK.CFG" : "beallit.cfg";
+  const std::string path = fuzz::ScratchDir() + "/" + name;
+  const auto before = ReadWholeFile(path);
+  FileReadFaults().Hook = [&name](ReadStep step, const std::string& at) {
+    return step == ReadStep::Open && at.ends_with(name) ? EACCES : 0;
+  };
+  ResetAccounts();
+  LoadAccountsAndSettings(fuzz::ScratchDir());
+  ResetReadFaults();
+  FUZZ_CHECK(!(accounts ? Accounts().AccountFileUnreadable : Accounts().SettingsFileUnreadable).empty());
+  FUZZ_CHECK(accounts ? Accounts().AccountCount == 0 : Accounts().SettingsCount == 0);
+  TAccountRecord added;
+  added.KSZ = "1234";
+  AppendAccount(added);
+  TSettingsEntry entry;
+  entry.KSZ = SettingsKey("1234");
+  entry.MOZG = 12;
+  AppendSettingsEntry(entry);
+  int listed = 0;
+  for (const UnsavedFile& f : SaveAccountsAndSettings(fuzz::ScratchDir())) listed += f.file == name ? 1 : 0;
+  FUZZ_CHECK(listed == 1);
+  FUZZ_CHECK(ReadWholeFile(path) == before);
   return 0;
 }

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 
 #include "data/char_settings.h"
 #include "data/field_reader.h"
 #include "data/text.h"
 #include "platform/win1250.h"
+#include "platform/file_caps.h"
 #include "platform/files.h"
 #include "platform/message_box.h"
 
@@ -57,12 +59,24 @@ bool IsEmptyRecord(const TAccountRecord& r) {
   return true;
 }
 
+// The file's bytes when it was read. One that is there but cannot be read is
+// reported, and remembered in `unreadable` so that it is never written over.
+std::optional<std::string> ReadConfigFile(const std::string& dir, std::string_view name, std::uintmax_t cap,
+                                          std::string& unreadable) {
+  unreadable.clear();
+  FileRead read = ReadFileNoCase(dir, name, cap);
+  if (read.status == FileRead::Status::Unreadable) {
+    unreadable = read.reason;
+    Messages().Show(UnreadableFileMessage(name, read.reason), MessageKind::Error);
+  }
+  if (!read.ok()) return std::nullopt;
+  return std::move(read.bytes);
+}
+
 void ReadAccountFile(const std::string& dir) {
   auto& st = Accounts();
   st.AccountCount = 0;
-  const std::string path = FindFileNoCase(dir, kAccountFile);
-  if (path.empty()) return;
-  const auto bytes = ReadWholeFile(path);
+  const auto bytes = ReadConfigFile(dir, kAccountFile, kAccountFileCap, st.AccountFileUnreadable);
   if (!bytes) return;
 
   FieldReader in(*bytes);
@@ -111,9 +125,7 @@ void ReadAccountFile(const std::string& dir) {
 
 void ReadSettingsFile(const std::string& dir) {
   auto& st = Accounts();
-  const std::string path = FindFileNoCase(dir, kSettingsFile);
-  if (path.empty()) return;
-  const auto bytes = ReadWholeFile(path);
+  const auto bytes = ReadConfigFile(dir, kSettingsFile, kSettingsFileCap, st.SettingsFileUnreadable);
   if (!bytes) return;
 
   FieldReader in(*bytes);
@@ -297,8 +309,13 @@ std::string SettingsFileRefusal() {
 std::vector<UnsavedFile> SaveAccountsAndSettings(const std::string& dir) {
   const auto& st = Accounts();
   std::vector<UnsavedFile> unsaved;
-  auto save = [&](std::string_view name, const std::string& what, const std::string& refusal, auto text,
-                  FileAccess access) {
+  auto save = [&](std::string_view name, const std::string& what, const std::string& unreadable, bool changed,
+                  const std::string& refusal, auto text, FileAccess access) {
+    if (!unreadable.empty()) {
+      // What the user added is lost with the close: said, not dropped.
+      if (changed) unsaved.push_back({std::string(name), what, NotOverwrittenReason()});
+      return;
+    }
     if (!refusal.empty()) {
       unsaved.push_back({std::string(name), what, refusal});
       return;
@@ -306,10 +323,20 @@ std::vector<UnsavedFile> SaveAccountsAndSettings(const std::string& dir) {
     const FileWriteResult written = WriteFileAtomically(ResolvePathNoCase(dir, name), text(), access);
     if (!written) unsaved.push_back({std::string(name), what, WriteFailureReason(written)});
   };
+  // With the file unread, every account in the table is one the run added;
+  // a settings entry is the user's once it holds more than the defaults that
+  // loading a sheet gives a character.
+  const auto first_entry = st.SettingsTable.begin() + 1;
+  const bool settings_changed = std::any_of(
+      first_entry, first_entry + std::min<int>(st.SettingsCount, kSettingsCapacity), [](const TSettingsEntry& e) {
+        return e.MOZG != 10 || e.FELT != 10 || e.TERFOKUSZ != 0 || e.TVP != 0 || e.VP != 0 || e.PP != 0 || e.TU != 0;
+      });
   if (st.AccountCount > 0)
-    save(kAccountFile, "a számlák"_w, AccountFileRefusal(), AccountFileText, FileAccess::OwnerOnly);
+    save(kAccountFile, "a számlák"_w, st.AccountFileUnreadable, true, AccountFileRefusal(), AccountFileText,
+         FileAccess::OwnerOnly);
   if (st.SettingsCount > 0)
-    save(kSettingsFile, "a karakterek beállításai"_w, SettingsFileRefusal(), SettingsFileText, FileAccess::Shared);
+    save(kSettingsFile, "a karakterek beállításai"_w, st.SettingsFileUnreadable, settings_changed,
+         SettingsFileRefusal(), SettingsFileText, FileAccess::Shared);
   return unsaved;
 }
 

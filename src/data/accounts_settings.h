@@ -44,6 +44,11 @@ struct AccountsState {
   std::int32_t AccountCount = 0;
   std::array<TSettingsEntry, kSettingsCapacity + 1> SettingsTable;
   std::uint8_t SettingsCount = 0;
+  // Why SZAMLAK.CFG, or beallit.cfg, was there at start but could not be read;
+  // empty when it was read or missing. Such a file is never written in this
+  // run: the table holds only what the run added, and the file what it had.
+  std::string AccountFileUnreadable;
+  std::string SettingsFileUnreadable;
 };
 
 AccountsState& Accounts();
@@ -51,7 +56,9 @@ void ResetAccounts();
 
 // Reads `dir`/SZAMLAK.CFG, resets the sheet header's KSZ, SZLA, FORD, PREKAR,
 // PREFORD, the character's values and every line's manual TVP, then reads
-// `dir`/beallit.cfg. A missing file leaves its table empty, silently. A damaged
+// `dir`/beallit.cfg. A missing file leaves its table empty, silently; one that
+// is there but cannot be read (or is longer than its cap) leaves it empty too,
+// says so and why, and is then never written over in this run. A damaged
 // record is dropped and reading goes on; records beyond the 100 slots are
 // refused; both are reported with a message. (The editor's own defaults that go
 // with this reset are the editor's to set.)
@@ -67,8 +74,10 @@ std::string SettingsFileRefusal();
 // settings entry; a file whose table is empty is left untouched. A table that
 // its file cannot carry is not written at all; each file is replaced in one
 // step, so a failed write keeps the old one. SZAMLAK.CFG holds the passwords
-// and is readable by its owner only. Nothing is shown: the files not written
-// come back with why.
+// and is readable by its owner only. A file that could not be read at start is
+// not written; it comes back only when the run added to it something of the
+// user's (an account, a character's settings other than the defaults). Nothing
+// is shown: the files not written come back with why.
 std::vector<UnsavedFile> SaveAccountsAndSettings(const std::string& dir);
 
 // A character number in the one form that beallit.cfg keeps and that settings

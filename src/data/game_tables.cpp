@@ -5,7 +5,9 @@
 
 #include "data/field_reader.h"
 #include "data/text.h"
+#include "platform/file_caps.h"
 #include "platform/files.h"
+#include "platform/message_box.h"
 
 namespace vorda {
 
@@ -76,13 +78,16 @@ const TSpellRecord* FindSpell(std::int32_t id) {
 
 // A file that cannot be opened leaves its table empty; an empty file that can
 // be opened still reads one (empty) record, like any file ending in blank lines.
+// A file far longer than a table is not read; that is said once per run.
 void LoadFile(const std::string& dir, const char* name, void (*load)(std::string_view), std::int32_t GameTables::*count) {
-  const std::string path = FindFileNoCase(dir, name);
-  const auto bytes = path.empty() ? std::nullopt : ReadWholeFile(path);
-  if (bytes)
-    load(*bytes);
-  else
-    Tables().*count = 0;
+  const FileRead read = ReadFileNoCase(dir, name, kGameTableCap);
+  if (read.ok()) {
+    load(read.bytes);
+    return;
+  }
+  Tables().*count = 0;
+  if (const std::string message = TooLargeMessageOnce(read); !message.empty())
+    Messages().Show(message, MessageKind::Warning);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "data/field_reader.h"
+#include "platform/file_caps.h"
 #include "platform/files.h"
 #include "platform/win1250.h"
 #include "platform/zero_pages.h"
@@ -151,6 +152,7 @@ void ReadMapNameList(std::string_view bytes, MapListKind list) {
 }
 
 bool LoadMapNameList(const std::string& path, MapListKind kind, std::string& error) {
+  if (!(error = SizeCapMessage(path, kMapNameListCap)).empty()) return false;
   const RegularFileRead read = ReadRegularFile(path);
   if (read.status == RegularFileRead::Status::NotRegular) {
     error = NotAFileError(std::filesystem::path(path).filename().string());

@@ -150,7 +150,8 @@ enum class MapListKind {
 // only the entries that it names. A line of another kind, with a number outside
 // its table, or whose kind or number is not a number is skipped.
 void ReadMapNameList(std::string_view bytes, MapListKind kind);
-// Reads the list file at `path`; false (and `error` set) when it cannot be read.
+// Reads the list file at `path`; false (and `error` set) when it cannot be read
+// or is longer than kMapNameListCap (then it is not read at all).
 bool LoadMapNameList(const std::string& path, MapListKind kind, std::string& error);
 
 }  // namespace vorda

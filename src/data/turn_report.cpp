@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "data/text.h"
+#include "platform/file_caps.h"
 #include "platform/files.h"
 #include "platform/win1250.h"
 
@@ -237,14 +238,15 @@ void ReadReportItemsFromText(std::string_view bytes, ItemCounts& now, ItemCounts
   if (in.SeekFromCurrent({kGainedHeading})) ReadStartSection(in, -1, start);
 }
 
-bool ReadReportItems(const std::string& path, ItemCounts& now, ItemCounts& start) {
-  const std::optional<std::string> bytes = ReadWholeFile(path);
-  if (!bytes) {
+bool ReadReportItems(const std::string& path, ItemCounts& now, ItemCounts& start, std::string* refusal) {
+  const FileRead read = ReadFileAt(path, kTurnReportCap);
+  if (!read.ok()) {
     now.fill(0);
     start.fill(0);
+    if (refusal) *refusal = TooLargeMessage(read);
     return false;
   }
-  ReadReportItemsFromText(*bytes, now, start);
+  ReadReportItemsFromText(read.bytes, now, start);
   return true;
 }
 

@@ -41,8 +41,10 @@ void AddReportItem(std::string_view text, int sign, ItemCounts& counts, bool tri
 // the turn); both are cleared first. Sections that are missing are skipped.
 void ReadReportItemsFromText(std::string_view bytes, ItemCounts& now, ItemCounts& start);
 
-// The same from the file at `path`. A file that cannot be read leaves both
-// arrays cleared and gives false.
-bool ReadReportItems(const std::string& path, ItemCounts& now, ItemCounts& start);
+// The same from the file at `path`. A file that cannot be read, or is longer
+// than a report can be (kTurnReportCap: then `refusal`, when given, says so),
+// leaves both arrays cleared and gives false.
+bool ReadReportItems(const std::string& path, ItemCounts& now, ItemCounts& start,
+                     std::string* refusal = nullptr);
 
 }  // namespace vorda

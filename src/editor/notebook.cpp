@@ -10,6 +10,7 @@
 #include "data/order_sheet.h"
 #include "editor/program_state.h"
 #include "editor/window_links.h"
+#include "platform/file_caps.h"
 #include "platform/files.h"
 #include "platform/message_box.h"
 #include "platform/win1250.h"
@@ -49,11 +50,6 @@ std::string NotebookFolder(const std::string& program_dir) {
 // Whose notes a save writes: those loaded, else the sheet's character.
 std::string SaveKsz() {
   return g_notebook.ShownKsz.empty() ? SheetModel().Header.KSZ : g_notebook.ShownKsz;
-}
-
-bool FileExists(const std::string& path) {
-  std::error_code ec;
-  return !path.empty() && fs::is_regular_file(path, ec);
 }
 
 }  // namespace
@@ -172,6 +168,7 @@ void NotebookSaved() {
 
 bool SaveNotebook() {
   auto& nb = g_notebook;
+  if (!nb.Modified) return true;
   const auto problem = WriteNotebook();
   if (!problem) {
     NotebookSaved();
@@ -186,6 +183,7 @@ bool SaveNotebook() {
 }
 
 std::optional<UnsavedFile> SaveNotebookAtClose() {
+  if (!g_notebook.Modified) return std::nullopt;
   const auto problem = WriteNotebook();
   if (!problem) {
     NotebookSaved();
@@ -200,16 +198,14 @@ void NotebookProgramEnds(bool give_up) {
   g_notebook.ProgramEnding = true;
 }
 
-bool SaveNotebookIfKept() {
-  if (!g_notebook.Text.empty() || FileExists(NotebookPath(Program().ProgramDir, SaveKsz()))) return SaveNotebook();
-  return true;
-}
+bool SaveNotebookIfKept() { return SaveNotebook(); }
 
 void ClearNotebook() {
   if (!SaveNotebookIfKept()) return;
   g_notebook.Text.clear();
   g_notebook.ShownKsz.clear();
   g_notebook.Modified = false;
+  g_notebook.Unreadable.clear();
 }
 
 void LoadNotebook() {
@@ -221,12 +217,18 @@ void LoadNotebook() {
   nb.Modified = false;
   nb.ShownKsz = ksz;
   nb.Status = NotebookStatus(ksz);
-  const std::string path = NotebookPath(Program().ProgramDir, ksz);
-  if (FileExists(path)) {
-    if (const auto bytes = ReadWholeFile(path))
-      nb.Text = NotebookTextOfFile(*bytes);
-    else
-      Messages().Show("A(z) "_w + ksz + " karakter noteszét nem sikerült beolvasni."_w, MessageKind::Error);
+  nb.Unreadable.clear();
+  if (!NotebookKszValid(ksz)) return;
+  const FileRead read =
+      ReadFileNoCase(NotebookFolder(Program().ProgramDir), std::string(ksz) + ".not", kNotebookCap);
+  if (read.ok()) {
+    nb.Text = NotebookTextOfFile(read.bytes);
+  } else if (read.status == FileRead::Status::Unreadable) {
+    nb.Unreadable = read.reason;
+    nb.Status += " - nem sikerült beolvasni ("_w + read.reason + "), ezért nem írható"_w;
+    Messages().Show("A(z) "_w + ksz + " karakter noteszét nem sikerült beolvasni ("_w + read.reason +
+                        "). A fájl úgy marad, ahogy van, és amíg nem olvasható, a noteszbe nem lehet írni."_w,
+                    MessageKind::Error);
   }
 }
 

@@ -23,7 +23,12 @@ struct NotebookState {
   std::string Text;      // the notes, Windows-1250, lines separated by "\n"
   std::string Status;    // "NOTESZ: " + KSZ + " " + the character's name
   std::string ShownKsz;  // whose notes Text holds; empty after a clear
-  bool Modified = false; // Text changed since it was loaded or saved
+  bool Modified = false; // Text changed since it was loaded or saved; only then is it written
+  // Why the notes of ShownKsz are there but could not be read; empty when
+  // they were read (or there were none). While set, the notebook takes no
+  // typing and its file is never written: nothing typed can be lost, and the
+  // file stays as it is. The next load that succeeds clears it.
+  std::string Unreadable;
   // The last save failed: Text is kept, under ShownKsz, until one succeeds.
   bool SaveFailed = false;
   // A failed save was reported during the current command; its further
@@ -60,8 +65,9 @@ std::string NotebookRefusal(std::string_view ksz, std::string_view text);
 void BeginNotebookCommand();
 
 // Writes the notes under the character whose notes they are (the sheet's when
-// none was loaded), creating the folder; false on failure, with a message
-// unless one was shown already during this command.
+// none was loaded), creating the folder, when they were changed since they
+// were loaded or last saved; notes not changed are never written. False on
+// failure, with a message unless one was shown already during this command.
 bool SaveNotebook();
 // The same save at shut-down, where nothing is shown: the file and why when it
 // failed.
@@ -70,13 +76,14 @@ std::optional<UnsavedFile> SaveNotebookAtClose();
 // closes without saving) given up: nothing saves them any more, the window's
 // own save as it closes included.
 void NotebookProgramEnds(bool give_up);
-// Saves only when there is something to keep: notes in the text, or a file of
-// that character already.
+// The save prompt's save: like SaveNotebook, only changed notes are written.
 bool SaveNotebookIfKept();
 // Saves what there is to keep, then empties the text; a failed save keeps it.
 void ClearNotebook();
 // Names the sheet's character and reads its notes (empty when it has none). A
 // text changed since its last save is saved first; if that fails it stays.
+// Notes that are there but cannot be read (or are longer than their cap) are
+// said once in a box and in the status line, and take no typing.
 void LoadNotebook();
 
 // Fills the notebook's entries of Windows(); each does nothing while the

@@ -31,6 +31,12 @@ struct ProgramState {
   // Whether IniPath existed at start: only then does the first activation
   // open the sheet the ini file names.
   bool IniFound = false;
+  // Why IniPath was there at start but could not be read; empty when it was
+  // read or missing. Such a file is never written in this run.
+  std::string IniUnreadable;
+  // The options as the start left them: what the user changed since counts
+  // as lost when the ini file may not be written.
+  TOptions OptionsAtStart;
   bool FirstActivation = true;
   TOptions Options;
   // Bare file names, newest first, without gaps or duplicates; slots 1..10

@@ -19,6 +19,7 @@
 #include "editor/sheet_totals.h"
 #include "orders/orders_state.h"
 #include "orders/start_coords.h"
+#include "platform/file_caps.h"
 #include "platform/files.h"
 #include "platform/message_box.h"
 
@@ -450,8 +451,13 @@ bool WriteSheetForm(const std::string& dir) {
 }
 
 bool LoadSheet(const std::string& dir, const std::string& file_name) {
-  const std::string path = FindFileNoCase(dir, file_name);
-  const auto bytes = path.empty() ? std::nullopt : ReadWholeFile(path);
+  // F3 may pick any file: one far longer than a sheet is not read.
+  const FileRead file = ReadFileNoCase(dir, file_name, kSheetFileCap);
+  if (file.too_large) {
+    Messages().Show(TooLargeMessage(file), MessageKind::Error);
+    return false;
+  }
+  const std::optional<std::string> bytes = file.ok() ? std::optional<std::string>(file.bytes) : std::nullopt;
   if (!bytes) {
     Messages().Show("A fájl nem található vagy nem olvasható: "_w + file_name, MessageKind::Error);
     return false;

@@ -39,6 +39,23 @@ constexpr std::size_t kPasswordLength = 256;  // the scrambled block: 256 hex di
 
 std::string RecentKey(int slot) { return "Last" + std::to_string(slot); }
 
+// The ini file's name as the user knows it.
+std::string IniFileName() {
+  const std::string& path = Program().IniPath;
+  return path.empty() ? std::string(kIniName) : path.substr(path.find_last_of('/') + 1);
+}
+
+// Whether the user changed what the ini file keeps for them: the folders and
+// the mail settings. The windows' places, the sheet and the recent list change
+// in every run and are not counted.
+bool UserOptionsChanged() {
+  const auto& now = Program().Options;
+  const auto& start = Program().OptionsAtStart;
+  return now.Lexor != start.Lexor || now.Map != start.Map || now.Fordulo != start.Fordulo ||
+         now.SenderEmail != start.SenderEmail || now.SendCC != start.SendCC || now.SMTP != start.SMTP ||
+         now.SMTPPort != start.SMTPPort || now.Username != start.Username || now.Password != start.Password;
+}
+
 bool IsPopupMode(std::uint8_t mode) {
   return mode == 2 || mode == 3 || mode == 33 || mode == 6 || mode == 7 || mode == 8;
 }
@@ -190,17 +207,23 @@ bool ReadIniAtStart(const IniStorage& ini) {
   SheetModel().Header.KSZ = "0000";
   SheetModel().Header.SZLA = "00000";
 
-  const auto bytes = ini.Read();
-  p.IniFound = bytes.has_value();
+  const FileRead read = ini.Read();
+  p.IniFound = read.ok();
+  p.IniUnreadable.clear();
   if (p.IniFound) {
-    ReadOptions(IniProfile::Parse(*bytes));
+    ReadOptions(IniProfile::Parse(read.bytes));
   } else {
     // No file: the zero values; the mail port is the standard one, so that the
     // first close does not write a port no server listens on.
     p.Options = TOptions{};
     p.Options.Active = 0;
     p.Options.Color = 0;
+    if (read.status == FileRead::Status::Unreadable) {
+      p.IniUnreadable = read.reason;
+      Messages().Show(UnreadableFileMessage(IniFileName(), read.reason), MessageKind::Error);
+    }
   }
+  p.OptionsAtStart = p.Options;
   return p.IniFound;
 }
 
@@ -339,9 +362,11 @@ bool ShutDown(IniStorage& ini) {
   o.Replacer = 0;  // typing over a line is never switched on
 
   std::vector<UnsavedFile> unsaved;
-  const std::string ini_name = p.IniPath.substr(p.IniPath.find_last_of('/') + 1);
+  const std::string ini_name = IniFileName();
   const std::string ini_what = "a program beállításai"_w;
-  if (const std::string why = OptionsRefusal(); !why.empty()) {
+  if (!p.IniUnreadable.empty()) {
+    if (UserOptionsChanged()) unsaved.push_back({ini_name, ini_what, NotOverwrittenReason()});
+  } else if (const std::string why = OptionsRefusal(); !why.empty()) {
     unsaved.push_back({ini_name, ini_what, why});
   } else if (const FileWriteResult written = ini.Write(OptionsProfile().Serialize()); !written) {
     unsaved.push_back({ini_name, ini_what, WriteFailureReason(written)});

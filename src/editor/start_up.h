@@ -29,7 +29,10 @@ IniProfile OptionsProfile();
 // The creation's part of start-up: empty recent list, no character and no
 // account in the header, then the ini file read when it exists (remembered in
 // `Program().IniFound`). Without the file every option is 0 or empty, except
-// the SMTP port, which is the mail port 25. True when the file was there.
+// the SMTP port, which is the mail port 25. A file that is there but cannot be
+// read (or is over its cap) gets the same values, is said with why, and is
+// remembered in `Program().IniUnreadable`: the close never writes it. True
+// when the file was read.
 bool ReadIniAtStart(const IniStorage& ini);
 
 // Loads MAP.DAT and MAP.LST of the map folder (`Options.Map`, the program's
@@ -83,9 +86,11 @@ const std::vector<std::string>& CloseBoxAnswers();
 
 // Writes the ini file (with the main window's place already in Options; the
 // map window's and the notebook's places are read from their links), the
-// account and settings files and the notebook shown. Every write is tried and
-// replaces its file in one step. When all are written the result is true (the
-// window closes). Otherwise one box lists what was not written: "Vissza" gives
+// account and settings files and the notebook shown. A file that could not be
+// read at start is not written; when the user changed what it keeps (for the
+// ini file: the folders and the mail settings) the box lists it as lost. Every
+// write is tried and replaces its file in one step. When all are written the
+// result is true (the window closes). Otherwise one box lists what was not written: "Vissza" gives
 // false, so that the window stays open and nothing is lost; "Kilépés mentés
 // nélkül" gives true, the files stay as they are on disk, and the notes shown
 // are given up without a further box.

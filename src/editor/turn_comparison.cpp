@@ -35,12 +35,14 @@ bool LoadTurnReport(int turn, const std::string& path) {
   ItemCounts& now = first ? s.Turn1Now : s.Turn2Now;
   ItemCounts& start = first ? s.Turn1Start : s.Turn2Start;
   std::string& file = first ? s.Turn1File : s.Turn2File;
-  if (ReadReportItems(path, now, start)) {
+  std::string refusal;
+  if (ReadReportItems(path, now, start, &refusal)) {
     file = path;
     return true;
   }
   file.clear();
-  Messages().Show("A forduló nem olvasható be: "_w + Utf8ToWin1250(path), MessageKind::Error);
+  Messages().Show(refusal.empty() ? "A forduló nem olvasható be: "_w + Utf8ToWin1250(path) : refusal,
+                  MessageKind::Error);
   return false;
 }
 

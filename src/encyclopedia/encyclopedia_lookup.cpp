@@ -7,6 +7,7 @@
 #include "data/text.h"
 #include "encyclopedia/encyclopedia_state.h"
 #include "encyclopedia/text_unpack.h"
+#include "platform/file_caps.h"
 #include "platform/files.h"
 #include "platform/message_box.h"
 #include "platform/win1250.h"
@@ -173,16 +174,20 @@ bool FindEncyclopediaKey(std::string_view folder, std::string_view key) {
                     MessageKind::Information);
     return false;
   }
-  const auto index = ReadWholeFile(index_path);
-  if (!index) {
-    Messages().Show("A fájl nem olvasható: "_w + index_path, MessageKind::Error);
+  const FileRead index_read = ReadFileAt(index_path, kEncyclopediaIndexCap);
+  if (!index_read.ok()) {
+    // A file far longer than an index can be is said once a run.
+    if (!index_read.too_large)
+      Messages().Show("A fájl nem olvasható: "_w + index_path, MessageKind::Error);
+    else if (const std::string message = TooLargeMessageOnce(index_read); !message.empty())
+      Messages().Show(message, MessageKind::Error);
     return false;
   }
   auto damaged = [&](const std::string& why) {
     Messages().Show("Sérült a TEXT.IDX ("_w + why + ")\n\nTEXT.IDX útvonala:\n"_w + shown, MessageKind::Error);
     return false;
   };
-  const IndexSearch found = FindKeyInIndex(*index, key);
+  const IndexSearch found = FindKeyInIndex(index_read.bytes, key);
   if (found.result == IndexSearch::Missing) return true;
   if (found.result == IndexSearch::Damaged) return damaged(found.why);
   const auto data = ReadWholeFile(data_path);

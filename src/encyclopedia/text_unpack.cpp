@@ -1,8 +1,8 @@
 #include "encyclopedia/text_unpack.h"
 
 #include <algorithm>
-#include <fstream>
 
+#include "platform/file_caps.h"
 #include "platform/files.h"
 #include "platform/win1250.h"
 
@@ -170,11 +170,13 @@ std::string ParseEncyclopediaPacking(std::string_view bytes, EncyclopediaPacking
 std::string LoadEncyclopediaPacking(const std::string& program_dir) {
   auto& packing = Encyclopedia().Packing;
   packing = EncyclopediaPacking{};
-  const std::string path = FindFileNoCase(program_dir, kPackingFileName);
-  if (path.empty()) return {};
-  const auto bytes = ReadWholeFile(path);
-  if (!bytes) return "A "_w + path + " nem olvasható, ezért csak tömörítetlen enciklopédia olvasható."_w;
-  return ParseEncyclopediaPacking(*bytes, packing);
+  const FileRead read = ReadFileNoCase(program_dir, kPackingFileName, kPackingTablesCap);
+  if (read.status == FileRead::Status::Missing) return {};
+  if (read.too_large)
+    return "A "_w + std::string(kPackingFileName) + " " + read.reason +
+           ", ezért csak tömörítetlen enciklopédia olvasható."_w;
+  if (!read.ok()) return "A "_w + read.path + " nem olvasható, ezért csak tömörítetlen enciklopédia olvasható."_w;
+  return ParseEncyclopediaPacking(read.bytes, packing);
 }
 
 std::uint8_t TextModeOfFirstLine(std::string_view first_line) {
@@ -190,10 +192,11 @@ std::uint8_t DetectEncyclopediaTextMode(std::string_view folder) {
   mode = 0;
   const std::string path = FindFileNoCase(folder, "TEXT.DTA");
   if (path.empty()) return mode;
-  std::ifstream in(path, std::ios::binary);
-  std::string first_line;
-  for (char c; in.get(c) && c != '\r' && c != '\n';) first_line += c;
-  mode = TextModeOfFirstLine(first_line);
+  // Only the first line is wanted: a damaged file without a line end is not
+  // read to its end.
+  const FileRead start = ReadFileStart(path, kFirstLineBytes);
+  const std::string_view bytes = start.bytes;
+  mode = TextModeOfFirstLine(bytes.substr(0, bytes.find_first_of("\r\n")));
   return mode;
 }
 

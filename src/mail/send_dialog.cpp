@@ -10,6 +10,7 @@
 #include "data/field_reader.h"
 #include "data/scrambler.h"
 #include "editor/program_state.h"
+#include "platform/file_caps.h"
 #include "platform/files.h"
 #include "platform/mail_transport.h"
 #include "platform/message_box.h"
@@ -264,12 +265,12 @@ void SendButtonClick(const std::function<void()>& repaint, const SendWait& wait)
   SetStatus("Levél létrehozása (EMV fileok beolvasása)"_w, repaint);
   std::vector<std::string> contents;
   for (const auto& path : d.List) {
-    auto bytes = ReadWholeFile(path);
-    if (!bytes) {
-      Messages().Show("A fájl nem olvasható: "_w + path, MessageKind::Error);
+    FileRead read = ReadFileAt(path, kEmvFileCap);
+    if (!read.ok()) {
+      Messages().Show(read.too_large ? TooLargeMessage(read) : "A fájl nem olvasható: "_w + path, MessageKind::Error);
       return;
     }
-    contents.push_back(std::move(*bytes));
+    contents.push_back(std::move(read.bytes));
   }
   mail.message = ComposeOrderMail(sender, cc, JoinOrderFiles(contents), std::time(nullptr));
 

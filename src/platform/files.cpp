@@ -11,6 +11,8 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <dirent.h>
+#include <algorithm>
 
 #include "platform/win1250.h"
 
@@ -62,27 +64,44 @@ std::optional<std::string> ReadWholeFile(const std::string& path) {
 
 namespace {
 
+ReadFaults g_read_faults;
+ReadReports g_read_reports;
+
+int InjectedReadFault(ReadStep step, const std::string& path) {
+  return g_read_faults.Hook ? g_read_faults.Hook(step, path) : 0;
+}
+
 // A file opened for reading only when it is a regular file. The open itself
 // cannot block (a FIFO would wait for a writer for ever), and the kind is
 // tested on the opened file, so nothing swapped in between is read.
 struct OpenedFile {
   int fd = -1;               // -1: not opened (or not a regular file)
   bool not_regular = false;  // there, but a folder, FIFO, device or socket
+  bool folder = false;       // a folder, of those
+  int error = 0;             // why the open failed
   std::uintmax_t size = 0;
 };
 
 OpenedFile OpenRegularFile(const std::string& path) {
   OpenedFile file;
+  if ((file.error = InjectedReadFault(ReadStep::Open, path)) != 0) return file;
   const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return file;
+  if (fd < 0) {
+    file.error = errno;
+    // A socket cannot be opened at all: it is no file either.
+    if (file.error == ENXIO) file.not_regular = true;
+    return file;
+  }
   struct stat st {};
   if (::fstat(fd, &st) != 0) {
+    file.error = errno;
     ::close(fd);
     return file;
   }
   if (!S_ISREG(st.st_mode)) {
     ::close(fd);
     file.not_regular = true;
+    file.folder = S_ISDIR(st.st_mode);
     return file;
   }
   file.fd = fd;
@@ -90,7 +109,217 @@ OpenedFile OpenRegularFile(const std::string& path) {
   return file;
 }
 
+// Reads to the end (rather than trusting the length: a file may change while
+// it is read), at most `max_size` bytes; the error number of a failed read.
+int ReadOpenedFile(int fd, const std::string& path, std::uintmax_t size, std::uintmax_t max_size,
+                   std::string& bytes, bool& too_large) {
+  if (const int injected = InjectedReadFault(ReadStep::Read, path)) return injected;
+  bytes.reserve(static_cast<std::size_t>(std::min(size, max_size)));
+  char buffer[65536];
+  for (;;) {
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return errno;
+    }
+    if (n == 0) return 0;
+    bytes.append(buffer, static_cast<std::size_t>(n));
+    if (bytes.size() > max_size) {
+      too_large = true;
+      return 0;
+    }
+  }
+}
+
+// Where `name` stands in `dir`: its path, or why the folder could not tell.
+// An entry of any kind counts; the reading tells a file from the rest.
+struct FoundEntry {
+  std::string path;
+  int error = 0;  // 0: found (path set) or missing (path empty)
+};
+
+FoundEntry FindEntryNoCase(std::string_view dir, std::string_view name) {
+  FoundEntry out;
+  const std::string exact = JoinPath(dir, name);
+  const std::string folder = dir.empty() ? std::string(".") : std::string(dir);
+  if ((out.error = InjectedReadFault(ReadStep::Find, folder)) != 0) return out;
+  struct stat st {};
+  if (::lstat(exact.c_str(), &st) == 0) {
+    out.path = exact;
+    return out;
+  }
+  if (errno != ENOENT && errno != ENOTDIR) {
+    out.error = errno;  // a folder that may not be searched
+    return out;
+  }
+  DIR* d = ::opendir(folder.c_str());
+  if (!d) {
+    if (errno != ENOENT && errno != ENOTDIR) out.error = errno;
+    return out;
+  }
+  // A regular file of the name first; else any other entry of it, which then
+  // reads as no file rather than as none.
+  std::string other;
+  while (const dirent* entry = ::readdir(d)) {
+    const std::string_view fname = entry->d_name;
+    if (!EqualNoCase(fname, name)) continue;
+    const std::string path = JoinPath(dir, fname);
+    struct stat est {};
+    if (::stat(path.c_str(), &est) == 0 && S_ISREG(est.st_mode)) {
+      out.path = path;
+      break;
+    }
+    if (other.empty()) other = path;
+  }
+  ::closedir(d);
+  if (out.path.empty()) out.path = other;
+  return out;
+}
+
+FileRead Unreadable(FileRead out, std::string reason) {
+  out.status = FileRead::Status::Unreadable;
+  out.reason = std::move(reason);
+  return out;
+}
+
+// A file opened, or why not, as a FileRead.
+bool Opened(const OpenedFile& file, FileRead& out) {
+  if (file.not_regular) {
+    out = Unreadable(std::move(out), file.folder ? ReadErrorText(EISDIR) : NotRegularFileText());
+    return false;
+  }
+  if (file.fd >= 0) return true;
+  if (file.error == ENOENT) {
+    out.status = FileRead::Status::Missing;
+    return false;
+  }
+  out = Unreadable(std::move(out), ReadErrorText(file.error));
+  return false;
+}
+
 }  // namespace
+
+FileRead ReadFileNoCase(std::string_view dir, std::string_view name, std::uintmax_t max_size) {
+  const FoundEntry found = FindEntryNoCase(dir, name);
+  if (found.error != 0) {
+    FileRead out;
+    out.path = JoinPath(dir, name);
+    return Unreadable(std::move(out), "a mappája nem olvasható: "_w + ReadErrorText(found.error));
+  }
+  if (found.path.empty()) {
+    FileRead out;
+    out.path = JoinPath(dir, name);
+    return out;
+  }
+  return ReadFileAt(found.path, max_size);
+}
+
+FileRead ReadFileAt(const std::string& path, std::uintmax_t max_size) {
+  FileRead out;
+  out.path = path;
+  const OpenedFile file = OpenRegularFile(path);
+  if (!Opened(file, out)) return out;
+  out.size = file.size;
+  if (file.size > max_size) {
+    ::close(file.fd);
+    out.too_large = true;
+    return Unreadable(std::move(out), TooLargeText(file.size, max_size));
+  }
+  std::string bytes;
+  bool too_large = false;
+  const int error = ReadOpenedFile(file.fd, path, file.size, max_size, bytes, too_large);
+  ::close(file.fd);
+  if (error != 0) return Unreadable(std::move(out), ReadErrorText(error));
+  if (too_large) {
+    out.too_large = true;
+    out.size = bytes.size();
+    return Unreadable(std::move(out), TooLargeText(bytes.size(), max_size));
+  }
+  out.size = bytes.size();
+  out.bytes = std::move(bytes);
+  out.status = FileRead::Status::Ok;
+  return out;
+}
+
+FileRead ReadFileStart(const std::string& path, std::size_t max_bytes) {
+  FileRead out;
+  out.path = path;
+  const OpenedFile file = OpenRegularFile(path);
+  if (!Opened(file, out)) return out;
+  out.size = file.size;
+  std::string bytes(max_bytes, '\0');
+  std::size_t done = 0;
+  int error = InjectedReadFault(ReadStep::Read, path);
+  while (error == 0 && done < max_bytes) {
+    const ssize_t n = ::read(file.fd, bytes.data() + done, max_bytes - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) error = errno;
+    if (n <= 0) break;
+    done += static_cast<std::size_t>(n);
+  }
+  ::close(file.fd);
+  if (error != 0) return Unreadable(std::move(out), ReadErrorText(error));
+  bytes.resize(done);
+  out.bytes = std::move(bytes);
+  out.status = FileRead::Status::Ok;
+  return out;
+}
+
+ReadFaults& FileReadFaults() { return g_read_faults; }
+void ResetReadFaults() { g_read_faults = ReadFaults{}; }
+ReadReports& FileReadReports() { return g_read_reports; }
+void ResetReadReports() { g_read_reports = ReadReports{}; }
+
+std::string ReadErrorText(int error) {
+  switch (error) {
+    case EACCES:
+    case EPERM:
+      return "nincs olvasási jogosultság"_w;
+    default:
+      return WriteErrorText(error);
+  }
+}
+
+std::string NotRegularFileText() { return "nem közönséges fájl"_w; }
+
+std::string TooLargeText(std::uintmax_t size, std::uintmax_t max_size) {
+  return "túl nagy ("_w + std::to_string(size) + " bájt; legfeljebb "_w + std::to_string(max_size) +
+         " bájt lehet)"_w;
+}
+
+std::string UnreadableFileMessage(std::string_view file, std::string_view reason) {
+  return "A(z) "_w + std::string(file) + " nem olvasható ("_w + std::string(reason) +
+         "). A program ebben a futásban nem írja felül: úgy marad, ahogy most van."_w;
+}
+
+std::string NotOverwrittenReason() { return "induláskor nem volt olvasható, ezért nem lett felülírva"_w; }
+
+std::string TooLargeMessage(const FileRead& read) {
+  if (!read.too_large) return {};
+  const std::string name = read.path.substr(read.path.find_last_of('/') + 1);
+  return "A(z) "_w + name + " " + read.reason + ", ezért a program nem olvasta be."_w;
+}
+
+std::string TooLargeMessageOnce(const FileRead& read) {
+  if (!read.too_large) return {};
+  auto& reported = g_read_reports.TooLarge;
+  if (std::find(reported.begin(), reported.end(), read.path) != reported.end()) return {};
+  reported.push_back(read.path);
+  return TooLargeMessage(read);
+}
+
+std::string SizeCapMessage(const std::string& path, std::uintmax_t max_size) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return {};
+  const auto size = static_cast<std::uintmax_t>(st.st_size);
+  if (size <= max_size) return {};
+  FileRead read;
+  read.path = path;
+  read.too_large = true;
+  read.size = size;
+  read.reason = TooLargeText(size, max_size);
+  return TooLargeMessage(read);
+}
 
 RegularFileRead ReadRegularFile(const std::string& path, std::uintmax_t max_size) {
   using Status = RegularFileRead::Status;

@@ -10,6 +10,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vorda {
 
@@ -29,6 +30,80 @@ std::string ResolvePathNoCase(std::string_view dir, std::string_view name);
 // The whole file's bytes; nullopt when it cannot be opened or read, or is no
 // regular file (see ReadRegularFile).
 std::optional<std::string> ReadWholeFile(const std::string& path);
+
+// A file the program reads, told apart three ways: read, not there at all, or
+// there but not readable. A program that writes a file back must never take
+// the third for the second: it would replace a file it never saw.
+struct FileRead {
+  enum class Status {
+    Ok,          // `bytes` holds the file
+    Missing,     // no such file (nor folder of it)
+    Unreadable,  // there, but no permission, no regular file, an I/O error,
+                 // a folder that cannot be listed, or longer than the limit
+  };
+  Status status = Status::Missing;
+  std::string path;    // the file found, or the path looked for
+  std::string bytes;   // Ok: the whole file
+  std::string reason;  // Unreadable: why, in plain Hungarian (Windows-1250)
+  bool too_large = false;    // Unreadable because longer than the limit
+  std::uintmax_t size = 0;   // the file's length, when it is a regular file
+  bool ok() const { return status == Status::Ok; }
+};
+
+// The file called `name` in `dir`, found like FindFileNoCase finds it, read
+// when it is there and at most `max_size` bytes long. The length is taken
+// from the opened file before a byte is read.
+FileRead ReadFileNoCase(std::string_view dir, std::string_view name, std::uintmax_t max_size);
+// The same for a path already found.
+FileRead ReadFileAt(const std::string& path, std::uintmax_t max_size);
+// At most `max_bytes` bytes from the start of the file at `path` (a regular
+// file only): the first line of a file that may be huge, say. Missing or
+// unreadable: status and reason as for ReadFileAt.
+FileRead ReadFileStart(const std::string& path, std::size_t max_bytes);
+
+// Why a file could not be read, in plain Hungarian: "nincs olvasási
+// jogosultság", "egy mappa áll a fájl helyén", the system's own text.
+std::string ReadErrorText(int error);
+// "nem közönséges fájl": a FIFO, a device or a socket where a file should be.
+std::string NotRegularFileText();
+// "túl nagy (N bájt; legfeljebb M bájt lehet)".
+std::string TooLargeText(std::uintmax_t size, std::uintmax_t max_size);
+
+// The one message for a file the program also writes that is there but could
+// not be read: the file, the reason, and that it is left as it is.
+std::string UnreadableFileMessage(std::string_view file, std::string_view reason);
+// What the close box says of such a file when the user changed what it holds.
+std::string NotOverwrittenReason();
+
+// A file the program only reads (a game table, a name list, a report, the
+// encyclopedia) that is longer than its format can be is not read: "A(z) NAME
+// túl nagy (...), ezért a program nem olvasta be."; empty when `read` was not
+// refused for its length.
+std::string TooLargeMessage(const FileRead& read);
+// The same, but once per run and file: the game tables are read again at
+// every sheet load. Empty when it was said already.
+std::string TooLargeMessageOnce(const FileRead& read);
+// The same message for the file at `path` when it is longer than `max_size`,
+// its length taken without reading it; empty when it is not (or is no file).
+std::string SizeCapMessage(const std::string& path, std::uintmax_t max_size);
+// Which files were reported too large this run.
+struct ReadReports {
+  std::vector<std::string> TooLarge;  // paths
+};
+ReadReports& FileReadReports();
+void ResetReadReports();
+
+// The seam through which tests make reads fail. Before a file is looked up in
+// its folder (Find: `path` is the folder), opened (Open) and read (Read) the
+// hook is asked; a result other than 0 makes that step fail with that error
+// number.
+enum class ReadStep { Find, Open, Read };
+using ReadFaultHook = std::function<int(ReadStep step, const std::string& path)>;
+struct ReadFaults {
+  ReadFaultHook Hook;
+};
+ReadFaults& FileReadFaults();
+void ResetReadFaults();
 
 // A whole file read by ReadRegularFile.
 struct RegularFileRead {

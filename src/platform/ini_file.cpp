@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <limits>
 
+#include "platform/file_caps.h"
 #include "platform/files.h"
 
 namespace vorda {
@@ -144,10 +145,7 @@ bool FileIniStorage::Exists() const {
   return std::filesystem::is_regular_file(path_, ec);
 }
 
-std::optional<std::string> FileIniStorage::Read() const {
-  if (!Exists()) return std::nullopt;
-  return ReadWholeFile(path_);
-}
+FileRead FileIniStorage::Read() const { return ReadFileAt(path_, kIniFileCap); }
 
 FileWriteResult FileIniStorage::Write(std::string_view bytes) {
   return WriteFileAtomically(path_, bytes, FileAccess::OwnerOnly);

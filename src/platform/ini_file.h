@@ -70,8 +70,9 @@ class IniStorage {
  public:
   virtual ~IniStorage() = default;
   virtual bool Exists() const = 0;
-  // The whole file's bytes; nullopt when it does not exist or cannot be read.
-  virtual std::optional<std::string> Read() const = 0;
+  // The whole file, or that it is missing, or that it is there but cannot be
+  // read and why (a file the program must then not write over).
+  virtual FileRead Read() const = 0;
   // Replaces the file with `bytes` in one step; on failure the old file is
   // kept and the result says why.
   virtual FileWriteResult Write(std::string_view bytes) = 0;
@@ -82,7 +83,8 @@ class FileIniStorage : public IniStorage {
  public:
   explicit FileIniStorage(std::string path) : path_(std::move(path)) {}
   bool Exists() const override;
-  std::optional<std::string> Read() const override;
+  // Longer than kIniFileCap it is not read: it reads as unreadable.
+  FileRead Read() const override;
   FileWriteResult Write(std::string_view bytes) override;
   const std::string& Path() const { return path_; }
 
@@ -90,13 +92,23 @@ class FileIniStorage : public IniStorage {
   std::string path_;
 };
 
-// A file held in memory, for tests: `bytes` is the file (nullopt: none), and
-// `fail_error` makes every write fail with that error number and keep the old
-// bytes.
+// A file held in memory, for tests: `bytes` is the file (nullopt: none),
+// `unreadable` (when not empty) the reason it cannot be read, and `fail_error`
+// makes every write fail with that error number and keep the old bytes.
 class MemoryIniStorage : public IniStorage {
  public:
   bool Exists() const override { return bytes.has_value(); }
-  std::optional<std::string> Read() const override { return bytes; }
+  FileRead Read() const override {
+    FileRead read;
+    if (!unreadable.empty()) {
+      read.status = FileRead::Status::Unreadable;
+      read.reason = unreadable;
+    } else if (bytes) {
+      read.status = FileRead::Status::Ok;
+      read.bytes = *bytes;
+    }
+    return read;
+  }
   FileWriteResult Write(std::string_view b) override {
     FileWriteResult result;
     result.existed = bytes.has_value();
@@ -109,6 +121,7 @@ class MemoryIniStorage : public IniStorage {
     return result;
   }
   std::optional<std::string> bytes;
+  std::string unreadable;
   int fail_error = 0;
 };
 

@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
+#include <sys/stat.h>
 
 #include "data/char_settings.h"
 #include "data/order_sheet.h"
 #include "platform/win1250.h"
+#include "platform/file_caps.h"
 #include "platform/message_box.h"
 #include "support/state_reset.h"
 #include "support/temp_dir.h"
@@ -487,6 +490,122 @@ TEST_F(AccountsSettingsTest, TheAccountFileIsReadableByItsOwnerOnly) {
   ASSERT_TRUE(SaveAccountsAndSettings(dir.path()).empty());
   EXPECT_EQ(std::filesystem::status(accounts).permissions(), std::filesystem::perms(0600));
   EXPECT_EQ(std::filesystem::status(settings).permissions(), std::filesystem::perms(0664));
+}
+
+}  // namespace
+}  // namespace vorda
+
+namespace vorda {
+namespace {
+
+// A file that is there but cannot be read: said at once, never written over,
+// and what the run added to it listed for the close box.
+TEST_F(AccountsSettingsTest, AFileThatCannotBeReadIsSaidAndNeverWrittenOver) {
+  namespace fs = std::filesystem;
+  enum class Way { OpenRefused, ReadFails, Folder, Fifo, TooLarge };
+  struct Case {
+    const char* name;
+    std::uintmax_t cap;
+    std::string what;
+  };
+  const Case files[] = {{"SZAMLAK.CFG", kAccountFileCap, "a számlák"_w},
+                        {"beallit.cfg", kSettingsFileCap, "a karakterek beállításai"_w}};
+  const struct {
+    Way way;
+    const char* label;
+  } ways[] = {{Way::OpenRefused, "no permission"}, {Way::ReadFails, "I/O error"}, {Way::Folder, "folder"},
+              {Way::Fifo, "FIFO"}, {Way::TooLarge, "too large"}};
+  for (const Case& file : files) {
+    for (const auto& w : ways) {
+      for (const bool changed : {false, true}) {
+        const std::string label = std::string(file.name) + " " + w.label + (changed ? " changed" : "");
+        TempDir folder;
+        const std::string path = folder.path() + "/" + file.name;
+        const std::string old_bytes = std::string(file.name) == "SZAMLAK.CFG" ? kAccountsGolden : kSettingsGolden;
+        std::string reason;
+        switch (w.way) {
+          case Way::OpenRefused:
+          case Way::ReadFails:
+            folder.Write(file.name, old_bytes);
+            reason = w.way == Way::OpenRefused ? "nincs olvasási jogosultság"_w : WriteErrorText(EIO);
+            break;
+          case Way::Folder:
+            fs::create_directory(path);
+            reason = "egy mappa áll a fájl helyén"_w;
+            break;
+          case Way::Fifo:
+            ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+            reason = "nem közönséges fájl"_w;
+            break;
+          case Way::TooLarge:
+            testing::MakeSparseFile(path, file.cap + 1);
+            reason = TooLargeText(file.cap + 1, file.cap);
+            break;
+        }
+        boxes.shown.clear();
+        ResetAccounts();
+        {
+          const testing::ScopedReadFault fault(w.way == Way::ReadFails ? ReadStep::Read : ReadStep::Open,
+                                               w.way == Way::ReadFails ? EIO : EACCES, file.name);
+          if (w.way != Way::OpenRefused && w.way != Way::ReadFails) FileReadFaults().Hook = nullptr;
+          LoadAccountsAndSettings(folder.path());
+        }
+        ASSERT_EQ(boxes.shown.size(), 1u) << label;
+        EXPECT_EQ(boxes.shown[0].text,
+                  "A(z) "_w + file.name + " nem olvasható ("_w + reason +
+                      "). A program ebben a futásban nem írja felül: úgy marad, ahogy most van."_w)
+            << label;
+        EXPECT_EQ(boxes.shown[0].kind, MessageKind::Error);
+        EXPECT_EQ(Accounts().AccountCount, 0) << label;
+        EXPECT_EQ(Accounts().SettingsCount, 0) << label;
+
+        // What the start adds by itself (a character's default settings) is
+        // no change of the user's; an account, or settings of their own, are.
+        AppendSettingsEntry(Settings("1234", 10, 10, 0, 0, 0, 0, 0));
+        if (changed) {
+          TAccountRecord a;
+          a.KSZ = "1234";
+          AppendAccount(a);
+          AppendSettingsEntry(Settings("5678", 12, 10, 0, 0, 0, 0, 0));
+        }
+        const auto unsaved = SaveAccountsAndSettings(folder.path());
+        std::vector<std::string> listed;
+        for (const UnsavedFile& u : unsaved) listed.push_back(u.file + " (" + u.what + "): " + u.reason);
+        const std::string expected =
+            std::string(file.name) + " (" + file.what + "): induláskor nem volt olvasható, ezért nem lett felülírva"_w;
+        EXPECT_EQ(listed, changed ? std::vector<std::string>{expected} : std::vector<std::string>{}) << label;
+        // The file on disk is as it was; the readable other one is written.
+        switch (w.way) {
+          case Way::OpenRefused:
+          case Way::ReadFails:
+            EXPECT_EQ(folder.Read(file.name), old_bytes) << label;
+            break;
+          case Way::Folder:
+            EXPECT_TRUE(fs::is_directory(path)) << label;
+            break;
+          case Way::Fifo:
+            EXPECT_TRUE(fs::is_fifo(path)) << label;
+            break;
+          case Way::TooLarge:
+            EXPECT_EQ(fs::file_size(path), file.cap + 1) << label;
+            break;
+        }
+        const std::string other = std::string(file.name) == "SZAMLAK.CFG" ? "beallit.cfg" : "SZAMLAK.CFG";
+        EXPECT_EQ(fs::exists(folder.path() + "/" + other), changed || other == "beallit.cfg") << label;
+        EXPECT_TRUE(testing::TempFilesIn(folder.path()).empty()) << label;
+      }
+    }
+  }
+}
+
+// A missing file stays what it was: no message, and written at close.
+TEST_F(AccountsSettingsTest, AMissingFileIsNoMessageAndIsWrittenAtClose) {
+  LoadAccountsAndSettings(dir.path());
+  EXPECT_TRUE(boxes.shown.empty());
+  EXPECT_TRUE(Accounts().AccountFileUnreadable.empty());
+  AppendSettingsEntry(Settings("1234", 10, 10, 0, 0, 0, 0, 0));
+  EXPECT_TRUE(SaveAccountsAndSettings(dir.path()).empty());
+  EXPECT_TRUE(std::filesystem::exists(dir.path() + "/beallit.cfg"));
 }
 
 }  // namespace

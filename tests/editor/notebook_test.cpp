@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
+#include <sys/stat.h>
 
 #include "data/game_tables.h"
 #include "data/order_sheet.h"
 #include "editor/program_state.h"
 #include "editor/window_links.h"
+#include "platform/file_caps.h"
 #include "platform/message_box.h"
 #include "platform/win1250.h"
 #include "support/state_reset.h"
@@ -159,9 +162,9 @@ TEST_F(NotebookTest, FailedSaveKeepsTheTextAndTheOldFile) {
   Windows().NotebookLoad();
   Type("régi"_w);
   Windows().NotebookSave();
-  fs::create_directories(File("1500.not"));  // a folder where the file should go
   Sheet("1500");
   Windows().NotebookLoad();
+  fs::create_directories(File("1500.not"));  // a folder where the file should go, made after the load
   Type("új"_w);
   Windows().NotebookSave();
   ASSERT_EQ(boxes.shown.size(), 1u);
@@ -211,6 +214,120 @@ TEST_F(NotebookTest, ALoneCarriageReturnIsRefusedBeforeWriting) {
             "A(z) 1234 karakter noteszét nem sikerült menteni (a(z) 2. sora kocsivissza-jelet tartalmaz, ami nem fér "
             "el a fájlban)."_w);
   EXPECT_FALSE(fs::exists(File("1234.not")));
+}
+
+// Each moment the notebook may be saved at, with the notes changed or not:
+// the file is written exactly when they were changed.
+TEST_F(NotebookTest, NotesAreWrittenExactlyWhenTheyWereChanged) {
+  const struct {
+    const char* moment;
+    void (*run)();
+  } moments[] = {
+      {"close", [] { Windows().NotebookSaveAtClose(); }},
+      {"another character", [] { Sheet("1500"); Windows().NotebookLoad(); }},
+      {"F3", [] { Windows().NotebookSave(); Windows().NotebookClear(); }},
+      {"Ctrl+F3", [] { Windows().NotebookClear(); }},
+      {"F2 prompt key",
+       [] {
+         Windows().NotebookSaveIfKept();
+         Windows().NotebookClear();
+         Windows().NotebookLoad();
+       }},
+      {"recent sheet", [] { Windows().NotebookSave(); Windows().NotebookLoad(); }},
+      {"hiding the window", [] { BeginNotebookCommand(); SaveNotebook(); }},
+  };
+  for (const auto& m : moments) {
+    for (const bool modified : {false, true}) {
+      const std::string label = std::string(m.moment) + (modified ? " modified" : "");
+      ResetNotebook();
+      Notebook().Shown = true;
+      fs::create_directories(dir.path() + "/notesz");
+      dir.Write("notesz/1234.not", "régi\r\n"_w);
+      Sheet("1234");
+      Windows().NotebookLoad();
+      ASSERT_EQ(Notebook().Text, "régi"_w) << label;
+      if (modified) Type("új"_w);
+      {
+        const testing::ScopedWriteCounter counter("1234.not");
+        m.run();
+        EXPECT_EQ(counter.saves(), modified ? 1 : 0) << label;
+      }
+      EXPECT_EQ(dir.Read("notesz/1234.not"), modified ? "új\r\n"_w : "régi\r\n"_w) << label;
+      EXPECT_TRUE(boxes.shown.empty()) << label;
+    }
+  }
+}
+
+// Notes that are there but cannot be read: said once, in a box and in the
+// status line; they take no typing and no save writes their file, until a
+// load succeeds.
+TEST_F(NotebookTest, NotesThatCannotBeReadTakeNoTypingAndAreNeverWrittenOver) {
+  const struct {
+    const char* label;
+    void (*make)(const std::string& notes);
+    ReadStep step;
+    std::string reason;
+  } cases[] = {
+      {"no permission", [](const std::string&) {}, ReadStep::Open, "nincs olvasási jogosultság"_w},
+      {"an I/O error", [](const std::string&) {}, ReadStep::Read, WriteErrorText(EIO)},
+      {"a folder unlisted", [](const std::string&) {}, ReadStep::Find,
+       "a mappája nem olvasható: nincs olvasási jogosultság"_w},
+      {"a folder", [](const std::string& notes) { fs::create_directory(notes + "/1234.not"); }, ReadStep::Open,
+       "egy mappa áll a fájl helyén"_w},
+      {"a FIFO", [](const std::string& notes) { ::mkfifo((notes + "/1234.not").c_str(), 0600); }, ReadStep::Open,
+       "nem közönséges fájl"_w},
+      {"too large", [](const std::string& notes) { testing::MakeSparseFile(notes + "/1234.not", kNotebookCap + 1); },
+       ReadStep::Open, TooLargeText(kNotebookCap + 1, kNotebookCap)},
+  };
+  for (const auto& c : cases) {
+    const std::string label = c.label;
+    ResetNotebook();
+    Notebook().Shown = true;
+    boxes.shown.clear();
+    const std::string notes = dir.path() + "/notesz";
+    fs::remove_all(notes);
+    fs::create_directories(notes);
+    const bool seam = c.reason == "nincs olvasási jogosultság"_w || c.step != ReadStep::Open;
+    if (seam) dir.Write("notesz/1234.not", "régi\r\n"_w);
+    c.make(notes);
+    Sheet("1234");
+    {
+      const testing::ScopedReadFault fault(c.step, c.step == ReadStep::Read ? EIO : EACCES,
+                                           c.step == ReadStep::Find ? "notesz" : "1234.not");
+      if (!seam) FileReadFaults().Hook = nullptr;
+      Windows().NotebookLoad();
+    }
+    ASSERT_EQ(boxes.shown.size(), 1u) << label;
+    EXPECT_EQ(boxes.shown[0].text, "A(z) 1234 karakter noteszét nem sikerült beolvasni ("_w + c.reason +
+                                       "). A fájl úgy marad, ahogy van, és amíg nem olvasható, a noteszbe nem "
+                                       "lehet írni."_w)
+        << label;
+    EXPECT_EQ(Notebook().Status,
+              "NOTESZ: 1234 Gorbul - nem sikerült beolvasni ("_w + c.reason + "), ezért nem írható"_w)
+        << label;
+    EXPECT_EQ(Notebook().Unreadable, c.reason) << label;
+    EXPECT_EQ(Notebook().Text, "") << label;
+    {
+      const testing::ScopedWriteCounter counter("1234.not");
+      Windows().NotebookSave();
+      Windows().NotebookSaveIfKept();
+      Windows().NotebookSaveAtClose();
+      BeginNotebookCommand();
+      SaveNotebook();
+      Windows().NotebookLoad();
+      EXPECT_EQ(counter.saves(), 0) << label;
+    }
+    if (seam) {
+      EXPECT_EQ(dir.Read("notesz/1234.not"), "régi\r\n"_w) << label;
+      // The fault gone, the next load reads the notes and they take typing.
+      boxes.shown.clear();
+      Windows().NotebookLoad();
+      EXPECT_EQ(Notebook().Text, "régi"_w) << label;
+      EXPECT_EQ(Notebook().Unreadable, "") << label;
+      EXPECT_EQ(Notebook().Status, "NOTESZ: 1234 Gorbul") << label;
+      EXPECT_TRUE(boxes.shown.empty()) << label;
+    }
+  }
 }
 
 }  // namespace

@@ -10,6 +10,16 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <cstdlib>
+#include <functional>
+#include <unistd.h>
+#include <sys/stat.h>
+
+#include "platform/file_caps.h"
+#include "support/temp_dir.h"
+#include "support/other_user.h"
+#include "editor/notebook.h"
+#include "editor/window_links.h"
 
 namespace vorda {
 namespace {
@@ -377,4 +387,146 @@ TEST_F(StartUpTest, SavingBehindTheRecentPromptLoadsNothing) {
 }
 
 }  // namespace
+// The ini file is there but cannot be read: said at start, the defaults
+// taken, and the file never written over. The folders and mail settings the
+// user changed are listed in the close box; the windows' places, the sheet
+// and the recent list change in every run and are not.
+TEST_F(StartUpTest, AnIniFileThatCannotBeReadIsSaidAndNeverWrittenOver) {
+  namespace fs = std::filesystem;
+  const std::string old_ini = "[UL Send Options]\r\nSMTP=mail.example.hu\r\nPassword=ABCD\r\n";
+  const struct {
+    const char* label;
+    std::function<void(const std::string& path)> make;
+    std::function<bool(const std::string& path)> unchanged;
+    std::string reason;
+  } cases[] = {
+      {"no permission",
+       [&](const std::string& path) { testing::TempDir::WriteAt(path, old_ini); },
+       [&](const std::string&) { return dir.Read("vorda40.ini") == old_ini; }, "nincs olvasási jogosultság"_w},
+      {"a folder", [](const std::string& path) { fs::create_directory(path); },
+       [](const std::string& path) { return fs::is_directory(path) && fs::is_empty(path); },
+       "egy mappa áll a fájl helyén"_w},
+      {"a FIFO", [](const std::string& path) { ::mkfifo(path.c_str(), 0600); },
+       [](const std::string& path) { return fs::is_fifo(path); }, "nem közönséges fájl"_w},
+      {"too large", [](const std::string& path) { testing::MakeSparseFile(path, kIniFileCap + 1); },
+       [](const std::string& path) { return fs::file_size(path) == kIniFileCap + 1; },
+       TooLargeText(kIniFileCap + 1, kIniFileCap)},
+  };
+  for (const auto& c : cases) {
+    for (const bool changed : {false, true}) {
+      const std::string label = std::string(c.label) + (changed ? " changed" : "");
+      const std::string path = dir.path() + "/vorda40.ini";
+      fs::remove_all(path);
+      c.make(path);
+      Program().IniPath = path;
+      boxes.shown.clear();
+      boxes.choice = 1;  // "Kilépés mentés nélkül"
+      FileIniStorage ini(path);
+      {
+        const testing::ScopedReadFault refused(ReadStep::Open, EACCES, "vorda40.ini");
+        if (std::string(c.label) != "no permission") FileReadFaults().Hook = nullptr;
+        EXPECT_FALSE(ReadIniAtStart(ini)) << label;
+      }
+      ASSERT_EQ(Texts(), std::vector<std::string>{"A(z) vorda40.ini nem olvasható ("_w + c.reason +
+                                                  "). A program ebben a futásban nem írja felül: úgy marad, "
+                                                  "ahogy most van."_w})
+          << label;
+      EXPECT_EQ(Program().Options.SMTPPort, 25) << label;
+      EXPECT_EQ(Program().IniUnreadable, c.reason) << label;
+
+      // Every run changes these.
+      Program().Options.FormLeft = 40;
+      Program().RecentSheets[1] = "1234-0012.ul";
+      Editor().CursorCell = 21;
+      if (changed) Program().Options.SMTP = "smtp.uj.hu";
+      boxes.shown.clear();
+      EXPECT_TRUE(ShutDown(ini)) << label;
+      if (changed) {
+        ASSERT_EQ(boxes.shown.size(), 1u) << label;
+        EXPECT_NE(boxes.shown[0].text.find("\rvorda40.ini (a program beállításai): induláskor nem volt olvasható, "
+                                           "ezért nem lett felülírva\r"_w),
+                  std::string::npos)
+            << label;
+      } else {
+        EXPECT_TRUE(boxes.shown.empty()) << label;
+      }
+      EXPECT_TRUE(c.unchanged(path)) << label;
+      EXPECT_TRUE(testing::TempFilesIn(dir.path()).empty()) << label;
+      ResetProgramState();
+      Program().ProgramDir = dir.path() + "/";
+    }
+  }
+}
+
+// As the user nobody, with the ini, account, settings and notebook files
+// root's alone (mode 0600) in folders anyone may write: the start says each
+// once, the user's changes are listed at close, and every file stays byte for
+// byte, though the folder would have let the program replace them.
+TEST_F(StartUpTest, FilesOnlyAnotherUserMayReadAreKeptByteForByte) {
+  namespace fs = std::filesystem;
+  const std::string ini = "[UL Send Options]\r\nSMTP=mail.example.hu\r\nPassword=ABCD\r\n";
+  const std::string accounts = "; a\r\n; b\r\nKARAKTER= 1234\r\n";
+  const std::string settings = "x\r\n#\r\n1234   12   10      0      0     0    0           0\r\n";
+  const std::string notes = "titkos\r\n";
+  fs::create_directory(dir.path() + "/notesz");
+  const struct {
+    const char* name;
+    const std::string& bytes;
+  } files[] = {{"vorda40.ini", ini}, {"SZAMLAK.CFG", accounts}, {"beallit.cfg", settings}, {"notesz/1234.not", notes}};
+  for (const auto& f : files) {
+    dir.Write(f.name, f.bytes);
+    ASSERT_EQ(::chmod((dir.path() + "/" + f.name).c_str(), 0600), 0);
+  }
+  ASSERT_EQ(::chmod(dir.path().c_str(), 0777), 0);
+  ASSERT_EQ(::chmod((dir.path() + "/notesz").c_str(), 0777), 0);
+
+  const testing::OtherUserRun run =
+      testing::RunTestAsOtherUser("StartUpTest.DISABLED_FilesOnlyAnotherUserMayReadOtherSide", dir.path());
+  ASSERT_EQ(::chmod(dir.path().c_str(), 0700), 0);
+  if (!run.skipped.empty()) GTEST_SKIP() << run.skipped;
+  EXPECT_EQ(run.exit_code, 0) << run.output;
+  for (const auto& f : files) {
+    EXPECT_EQ(dir.Read(f.name), f.bytes) << f.name;
+    EXPECT_EQ(fs::status(dir.path() + "/" + f.name).permissions(), fs::perms::owner_read | fs::perms::owner_write)
+        << f.name;
+  }
+  EXPECT_TRUE(testing::TempFilesIn(dir.path()).empty());
+}
+
+TEST_F(StartUpTest, DISABLED_FilesOnlyAnotherUserMayReadOtherSide) {
+  const char* other_dir = std::getenv(testing::kOtherUserDirVariable);
+  ASSERT_NE(other_dir, nullptr);
+  ASSERT_NE(::geteuid(), 0u);
+  auto& p = Program();
+  p.ProgramDir = std::string(other_dir) + "/";
+  p.IniPath = p.ProgramDir + "vorda40.ini";
+  FileIniStorage ini(p.IniPath);
+  EXPECT_FALSE(ReadIniAtStart(ini));
+  LoadAccountsAndSettingsAtStart(p.ProgramDir);
+  LinkNotebook(nullptr);
+  Notebook().Shown = true;
+  SheetModel().Header.KSZ = "1234";
+  Windows().NotebookLoad();
+  const std::string kept = "). A program ebben a futásban nem írja felül: úgy marad, ahogy most van."_w;
+  EXPECT_EQ(Texts(), (std::vector<std::string>{
+                         "A(z) vorda40.ini nem olvasható (nincs olvasási jogosultság"_w + kept,
+                         "A(z) SZAMLAK.CFG nem olvasható (nincs olvasási jogosultság"_w + kept,
+                         "A(z) beallit.cfg nem olvasható (nincs olvasási jogosultság"_w + kept,
+                         "A(z) 1234 karakter noteszét nem sikerült beolvasni (nincs olvasási jogosultság). A fájl "
+                         "úgy marad, ahogy van, és amíg nem olvasható, a noteszbe nem lehet írni."_w}));
+  // The user sets a mail server, saves an e-mail order (an account) and
+  // changes a character's settings; the close lists what cannot be kept.
+  p.Options.SMTP = "smtp.uj.hu";
+  AddAccount("1234", "12345", "pw");
+  AddSettings("1234", 12);
+  boxes.shown.clear();
+  boxes.choice = 1;
+  EXPECT_TRUE(ShutDown(ini));
+  ASSERT_EQ(boxes.shown.size(), 1u);
+  const std::string lost = ": induláskor nem volt olvasható, ezért nem lett felülírva"_w;
+  EXPECT_EQ(boxes.shown[0].text.substr(0, boxes.shown[0].text.find("\r\rVissza")),
+            "A program bezárásakor ezeket a fájlokat nem sikerült elmenteni:\r"_w + "\rvorda40.ini (a program beállításai)"_w +
+                lost + "\rSZAMLAK.CFG (a számlák)"_w + lost + "\rbeallit.cfg (a karakterek beállításai)"_w + lost);
+}
+
 }  // namespace vorda

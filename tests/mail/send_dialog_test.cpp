@@ -12,6 +12,8 @@
 #include "platform/win1250.h"
 #include "support/state_reset.h"
 #include "support/temp_dir.h"
+#include "support/write_faults.h"
+#include "platform/file_caps.h"
 
 namespace vorda {
 namespace {
@@ -129,6 +131,22 @@ TEST_F(SendDialogTest, NothingIsSentWithoutServerPortOrFiles) {
   EXPECT_EQ(boxes.shown.size(), 1u);
   EXPECT_TRUE(mailer.sent.empty());
   EXPECT_EQ(SendDialog().Status, "Levél létrehozása (EMV fileok beolvasása)"_w);
+}
+
+// An ".emv" file far longer than an order form is not read: nothing is sent.
+TEST_F(SendDialogTest, AnEmvFileOverItsCapIsNotRead) {
+  Program().Options.SMTPPort = 25;
+  const std::string huge = dir.path() + "/9999_0001.emv";
+  testing::MakeSparseFile(huge, kEmvFileCap + 1);
+  SendFormShow();
+  AddListedFile(huge);
+  boxes.shown.clear();
+  SendButtonClick();
+  ASSERT_EQ(boxes.shown.size(), 1u);
+  EXPECT_EQ(boxes.shown[0].text, "A(z) 9999_0001.emv túl nagy ("_w + std::to_string(kEmvFileCap + 1) +
+                                     " bájt; legfeljebb "_w + std::to_string(kEmvFileCap) +
+                                     " bájt lehet), ezért a program nem olvasta be."_w);
+  EXPECT_TRUE(mailer.sent.empty());
 }
 
 TEST_F(SendDialogTest, BodyJoinsTheFilesInListOrder) {

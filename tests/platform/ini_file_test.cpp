@@ -86,21 +86,21 @@ TEST(FileIniStorage, WritesWholeAndKeepsTheOldFileWhenAWriteFails) {
   testing::TempDir dir;
   FileIniStorage file(dir.path() + "/vorda40.ini");
   EXPECT_FALSE(file.Exists());
-  EXPECT_FALSE(file.Read());
+  EXPECT_EQ(file.Read().status, FileRead::Status::Missing);
   dir.Write("vorda40.ini", "[Fordulok]\r\nLast1=a.ul\r\nLast2=b.ul\r\n");
   ASSERT_TRUE(file.Exists());
 
   IniProfile p;
   p.WriteString("Fordulok", "Last1", "c.ul");
   ASSERT_TRUE(file.Write(p.Serialize()));
-  const IniProfile back = IniProfile::Parse(*file.Read());
+  const IniProfile back = IniProfile::Parse(file.Read().bytes);
   EXPECT_EQ(back.ReadString("Fordulok", "Last1", "", 255), "c.ul");
   EXPECT_FALSE(back.Find("Fordulok", "Last2"));  // nothing of the old file survives
 
   // The temporary file cannot be made: the write fails and the file stays.
   std::filesystem::create_directory(dir.path() + "/vorda40.ini.tmp" + std::to_string(::getpid()));
   EXPECT_FALSE(file.Write("[x]\r\n"));
-  EXPECT_EQ(*file.Read(), p.Serialize());
+  EXPECT_EQ(file.Read().bytes, p.Serialize());
 }
 
 // The ini file holds the mail password: its owner's alone, however loosely the

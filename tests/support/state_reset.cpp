@@ -7,6 +7,7 @@
 #include "data/order_sheet.h"
 #include "data/turn_report.h"
 #include "orders/orders_state.h"
+#include "platform/files.h"
 
 namespace vorda::testing {
 
@@ -18,6 +19,7 @@ void ResetAllState() {
   ResetMapState();
   ResetOrdersState();
   ResetReports();
+  ResetReadReports();
 }
 
 }  // namespace vorda::testing

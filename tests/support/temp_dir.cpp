@@ -27,6 +27,11 @@ std::string TempDir::Write(std::string_view name, std::string_view bytes) const 
   return p;
 }
 
+void TempDir::WriteAt(const std::string& path, std::string_view bytes) {
+  std::ofstream out(path, std::ios::binary);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
 std::string TempDir::Read(std::string_view name) const {
   std::ifstream in(path_ + "/" + std::string(name), std::ios::binary);
   return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

@@ -16,6 +16,8 @@ class TempDir {
   // Writes `bytes` to `name` inside the folder and returns its path.
   std::string Write(std::string_view name, std::string_view bytes) const;
   std::string Read(std::string_view name) const;
+  // Writes `bytes` to the file at `path`.
+  static void WriteAt(const std::string& path, std::string_view bytes);
 
  private:
   std::string path_;

@@ -4,6 +4,9 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <stdexcept>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace vorda::testing {
 
@@ -57,5 +60,33 @@ std::vector<std::string> TempFilesIn(const std::string& dir) {
   }
   return found;
 }
+
+ScopedReadFault::ScopedReadFault(ReadStep step, int error, std::string path_part)
+    : hits_(std::make_shared<int>(0)) {
+  FileReadFaults().Hook = [step, error, path_part, hits = hits_](ReadStep at, const std::string& path) {
+    if (at != step) return 0;
+    if (!path_part.empty() && path.find(path_part) == std::string::npos) return 0;
+    ++*hits;
+    return error;
+  };
+}
+
+ScopedReadFault::~ScopedReadFault() { ResetReadFaults(); }
+
+void MakeSparseFile(const std::string& path, std::uintmax_t size) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  if (fd < 0 || ::ftruncate(fd, static_cast<off_t>(size)) != 0)
+    throw std::runtime_error("cannot make the sparse file " + path + ": " + std::strerror(errno));
+  ::close(fd);
+}
+
+ScopedWriteCounter::ScopedWriteCounter(std::string path_part) : saves_(std::make_shared<int>(0)) {
+  FileWriteFaults().Hook = [path_part, saves = saves_](WriteStep at, const std::string& target, const std::string&) {
+    if (at == WriteStep::Create && target.find(path_part) != std::string::npos) ++*saves;
+    return 0;
+  };
+}
+
+ScopedWriteCounter::~ScopedWriteCounter() { ResetWriteFaults(); }
 
 }  // namespace vorda::testing

@@ -1,6 +1,7 @@
 #pragma once
 // Saves that fail on purpose: the file layer's fault seam set for a test's
 // scope, and the check that a failed save left no temporary file.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -41,5 +42,38 @@ std::string FaultName(const WriterFault& fault);
 // The names of the temporary files of a save left in `dir` (and its
 // subfolders).
 std::vector<std::string> TempFilesIn(const std::string& dir);
+
+// While alive, every read whose path contains `path_part` (every read when it
+// is empty) fails at `step` with the error number `error`. For ReadStep::Find
+// the path is the folder the file is looked for in.
+class ScopedReadFault {
+ public:
+  ScopedReadFault(ReadStep step, int error, std::string path_part = {});
+  ~ScopedReadFault();
+  ScopedReadFault(const ScopedReadFault&) = delete;
+  ScopedReadFault& operator=(const ScopedReadFault&) = delete;
+  int hits() const { return *hits_; }
+
+ private:
+  std::shared_ptr<int> hits_;
+};
+
+// Makes `path` a file of `size` bytes that takes no room on the disk (a hole
+// of zeros): a file just over a reader's cap.
+void MakeSparseFile(const std::string& path, std::uintmax_t size);
+
+// Counts the saves (their first step) of files whose path contains
+// `path_part`, failing none, while alive.
+class ScopedWriteCounter {
+ public:
+  explicit ScopedWriteCounter(std::string path_part);
+  ~ScopedWriteCounter();
+  ScopedWriteCounter(const ScopedWriteCounter&) = delete;
+  ScopedWriteCounter& operator=(const ScopedWriteCounter&) = delete;
+  int saves() const { return *saves_; }
+
+ private:
+  std::shared_ptr<int> saves_;
+};
 
 }  // namespace vorda::testing

@@ -55,6 +55,9 @@ void TForm9::MakeControls() {
   auto* bar = new QStatusBar(this);
   bar->setSizeGripEnabled(true);
   status_ = new QLabel(bar);
+  // A long status (notes that could not be read, and why) is cut at the
+  // window's edge; it never widens the window.
+  status_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   bar->addWidget(status_, 1);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
@@ -64,6 +67,7 @@ void TForm9::MakeControls() {
 
   connect(memo_, &QPlainTextEdit::textChanged, this, [this] {
     GuardEvent([this] {
+      if (!Notebook().Unreadable.empty()) return;  // read-only: nothing is typed
       Notebook().Text = FromQString(memo_->toPlainText());
       Notebook().Modified = true;
     });
@@ -90,6 +94,8 @@ void TForm9::ShowModel() {
   EnsureControls();
   const QSignalBlocker block(memo_);
   memo_->setPlainText(ToQString(Notebook().Text));
+  // Notes that could not be read take no typing, so that none is lost.
+  memo_->setReadOnly(!Notebook().Unreadable.empty());
   status_->setText(ToQString(Notebook().Status));
 }
 

@@ -5,7 +5,9 @@
 #include <QDir>
 #include <QImage>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPlainTextEdit>
+#include <sys/stat.h>
 #include <gtest/gtest.h>
 
 #include "data/game_tables.h"
@@ -15,6 +17,7 @@
 #include "editor/start_up.h"
 #include "editor/window_links.h"
 #include "platform/ini_file.h"
+#include "platform/message_box.h"
 #include "platform/qt/qt_text.h"
 #include "platform/win1250.h"
 #include "support/state_reset.h"
@@ -180,6 +183,44 @@ TEST_F(NotebookWindow, ControlsMadeAtTheFirstShowGiveTheIniFileTheSamePlaceAndSi
       EXPECT_EQ(width, c.width == 0 ? 100 : c.width);
     EXPECT_EQ(written[1], written[0]) << c.shown << " " << c.width;
   }
+}
+
+// Notes that cannot be read (a FIFO where the file should be): the window,
+// made whole or at its first show, says so in its status line and takes no
+// typing, and its close writes nothing over the file.
+TEST_F(NotebookWindow, NotesThatCannotBeReadTakeNoTypingMadeEitherWay) {
+  LoadCharacterTable("1234 Gorbul\r\n");
+  SheetModel().Header.KSZ = "1234";
+  std::filesystem::create_directory(dir.path() + "/notesz");
+  const std::string fifo = dir.path() + "/notesz/1234.not";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  RecordingMessageBoxes boxes;
+  InstallMessageBoxes(&boxes);
+  for (const ControlsMade made : {ControlsMade::AtCreation, ControlsMade::AtFirstShow}) {
+    boxes.shown.clear();
+    ResetNotebook();
+    TForm9 form(nullptr, made);
+    form.resize(435, 300);
+    Windows().ShowNotebook();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(form.width(), 435);  // the long status line does not widen it
+    EXPECT_TRUE(form.Memo()->isReadOnly());
+    const auto labels = form.findChildren<QLabel*>();
+    ASSERT_EQ(labels.size(), 1);
+    EXPECT_EQ(FromQString(labels[0]->text()),
+              "NOTESZ: 1234 Gorbul - nem sikerült beolvasni (nem közönséges fájl), ezért nem írható"_w);
+    QApplication::setActiveWindow(&form);
+    form.Memo()->setFocus();
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
+    QApplication::sendEvent(form.Memo(), &press);
+    EXPECT_EQ(form.Memo()->toPlainText(), QString());
+    EXPECT_EQ(Notebook().Text, "");
+    EXPECT_FALSE(Notebook().Modified);
+    form.close();
+    EXPECT_TRUE(std::filesystem::is_fifo(fifo));
+  }
+  InstallMessageBoxes(nullptr);
 }
 
 }  // namespace
