@@ -365,8 +365,8 @@ std::string CloseBoxText(const std::vector<UnsavedFile>& unsaved) {
   std::string text = "A program bezárásakor ezeket a fájlokat nem sikerült elmenteni:\r"_w;
   for (const UnsavedFile& f : unsaved) text += "\r" + f.file + " (" + f.what + "): " + f.reason;
   text +=
-      "\r\rVissza: a program nyitva marad, és semmi sem vész el. Ha helyet szabadított fel, vagy elhárította "
-      "a hibát, újra bezárhatja.\r"
+      "\r\rVissza: a program nyitva marad, és semmi sem vész el. Ha helyet szabadítottál fel, vagy "
+      "elhárítottad a hibát, újra bezárhatod.\r"
       "Kilépés mentés nélkül: a program most bezárul, ezek a fájlok úgy maradnak a lemezen, ahogy most vannak."_w;
   return text;
 }
