@@ -23,7 +23,6 @@ class NotebookFailuresTest : public testing::MenuFixture {
  protected:
   void SetUp() override {
     MenuFixture::SetUp();
-    ResetNotebook();
     LinkNotebook(nullptr);  // the real notebook behind the editor's commands
     Notebook().Shown = true;
     LoadCharacterTable("1234 Gorbul\r\n5678 Fekete\r\n2222 Harmadik\r\n");
@@ -36,7 +35,6 @@ class NotebookFailuresTest : public testing::MenuFixture {
     Notebook().Modified = true;
   }
   void TearDown() override {
-    ResetNotebook();
     MenuFixture::TearDown();
   }
   // The notes of 1234 are still on screen, unsaved, and the old file is whole.

@@ -128,20 +128,10 @@ class SheetFilesTest : public testing::FreshState {
  protected:
   void SetUp() override {
     FreshState::SetUp();
-    ResetProgramState();
-    ResetEditorState();
-    ResetStatusValues();
-    ResetEditorModes();
-    ResetSheetScreen();
     InstallMessageBoxes(&boxes);
   }
   void TearDown() override {
     InstallMessageBoxes(nullptr);
-    ResetProgramState();
-    ResetEditorState();
-    ResetStatusValues();
-    ResetEditorModes();
-    ResetSheetScreen();
     FreshState::TearDown();
   }
 

@@ -41,18 +41,10 @@ class EmailDialogTest : public testing::FreshState {
  protected:
   void SetUp() override {
     FreshState::SetUp();
-    ResetProgramState();
-    ResetEditorState();
-    ResetStatusValues();
-    ResetEmailDialog();
     InstallMessageBoxes(&boxes);
   }
   void TearDown() override {
     InstallMessageBoxes(nullptr);
-    ResetEmailDialog();
-    ResetStatusValues();
-    ResetEditorState();
-    ResetProgramState();
     FreshState::TearDown();
   }
 

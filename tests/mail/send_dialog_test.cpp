@@ -20,8 +20,6 @@ class SendDialogTest : public testing::FreshState {
  protected:
   void SetUp() override {
     FreshState::SetUp();
-    ResetProgramState();
-    ResetSendDialog();
     InstallMessageBoxes(&boxes);
     InstallMailTransport(&mailer);
     Program().Options.SMTP = "smtp.pelda.hu";
@@ -30,8 +28,6 @@ class SendDialogTest : public testing::FreshState {
   void TearDown() override {
     InstallMailTransport(nullptr);
     InstallMessageBoxes(nullptr);
-    ResetSendDialog();
-    ResetProgramState();
     FreshState::TearDown();
   }
 

@@ -11,12 +11,8 @@ class MapStateTest : public FreshState {
  protected:
   void SetUp() override {
     FreshState::SetUp();
-    ResetEditorState();
-    ResetMapView();
   }
   void TearDown() override {
-    ResetMapView();
-    ResetEditorState();
     FreshState::TearDown();
   }
 };

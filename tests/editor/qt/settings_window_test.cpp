@@ -26,11 +26,8 @@ class SettingsWindowTest : public testing::EditorFixture {
  protected:
   void SetUp() override {
     EditorFixture::SetUp();
-    ResetSheetScreen();
-    ResetWindowLinks();
   }
   void TearDown() override {
-    ResetWindowLinks();
     EditorFixture::TearDown();
   }
 };

@@ -37,7 +37,6 @@ class StartToCloseTest : public testing::EditorFixture {
   void SetUp() override {
     EditorFixture::SetUp();
     InstallSheetCanvas(nullptr);
-    ResetEverything();
     InstallMessageBoxes(&boxes);
     testing::CopyDemoFolder(dir.path());
     ASSERT_TRUE(testing::WriteInventedMapFiles(dir.path()));
@@ -45,23 +44,12 @@ class StartToCloseTest : public testing::EditorFixture {
   void TearDown() override {
     form.reset();
     InstallMessageBoxes(nullptr);
-    ResetEverything();
     EditorFixture::TearDown();
   }
-  void ResetEverything() {
-    ResetAll();
-    ResetSheetScreen();
-    ResetEditorModes();
-    ResetScreenSlots();
-    ResetWindowLinks();
-    ResetMenuCommands();
-    ResetNotebook();
-  }
-
   // A new program run: fresh state, the window created and shown.
   void Start() {
     form.reset();
-    ResetEverything();
+    testing::ResetAllState();
     form = std::make_unique<TForm1>(nullptr, QStringList{}, QString::fromStdString(dir.path()));
     QObject::connect(form.get(), &TForm1::Closed, [this] { ++closed; });
     form->show();

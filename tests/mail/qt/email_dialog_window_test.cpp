@@ -36,10 +36,6 @@ class EmailDialogWindowTest : public testing::FreshState {
  protected:
   void SetUp() override {
     FreshState::SetUp();
-    ResetProgramState();
-    ResetEditorState();
-    ResetEmailDialog();
-    ResetWindowLinks();
     InstallMessageBoxes(&boxes);
     Program().ProgramDir = dir.path() + "/";
     main_window.resize(680, 545);
@@ -49,10 +45,6 @@ class EmailDialogWindowTest : public testing::FreshState {
   void TearDown() override {
     form.reset();
     InstallMessageBoxes(nullptr);
-    ResetWindowLinks();
-    ResetEmailDialog();
-    ResetEditorState();
-    ResetProgramState();
     FreshState::TearDown();
   }
 

@@ -42,9 +42,6 @@ class SendDialogWindowTest : public testing::FreshState {
  protected:
   void SetUp() override {
     FreshState::SetUp();
-    ResetProgramState();
-    ResetSendDialog();
-    ResetWindowLinks();
     InstallMessageBoxes(&boxes);
     InstallMailTransport(&mailer);
     Program().Options.SMTP = "smtp.pelda.hu";
@@ -57,9 +54,6 @@ class SendDialogWindowTest : public testing::FreshState {
     form.reset();
     InstallMailTransport(nullptr);
     InstallMessageBoxes(nullptr);
-    ResetWindowLinks();
-    ResetSendDialog();
-    ResetProgramState();
     FreshState::TearDown();
   }
 
