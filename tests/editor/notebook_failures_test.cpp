@@ -34,9 +34,6 @@ class NotebookFailuresTest : public testing::MenuFixture {
     Notebook().Text = "titkos terv"_w;
     Notebook().Modified = true;
   }
-  void TearDown() override {
-    MenuFixture::TearDown();
-  }
   // The notes of 1234 are still on screen, unsaved, and the old file is whole.
   void ExpectNotesKept(const std::string& where) const {
     EXPECT_EQ(Notebook().Text, "titkos terv"_w) << where;

@@ -22,15 +22,7 @@
 namespace vorda {
 namespace {
 
-class SettingsWindowTest : public testing::EditorFixture {
- protected:
-  void SetUp() override {
-    EditorFixture::SetUp();
-  }
-  void TearDown() override {
-    EditorFixture::TearDown();
-  }
-};
+class SettingsWindowTest : public testing::EditorFixture {};
 
 TEST_F(SettingsWindowTest, ShowsTheCharactersValuesAndOkStoresThem) {
   CharSettings().CharMozg = 12;
