@@ -287,7 +287,7 @@ TEST_F(SendDialogWindowTest, ControlsMadeAtTheFirstShowLookAndWorkTheSame) {
   EXPECT_EQ(form->MailFrom()->text(), "en@p.hu");
   EXPECT_TRUE(form->MailCC()->hasFocus());
   // The stand-in chooses; were it lost, the open dialog would wait here.
-  QTimer::singleShot(0, [] {
+  QTimer::singleShot(0, form.get(), [] {
     if (QWidget* open = QApplication::activeModalWidget(); open && open->inherits("QFileDialog")) open->close();
   });
   form->AddButton()->click();
