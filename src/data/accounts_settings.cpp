@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "data/char_settings.h"
+#include "data/field_fit.h"
 #include "data/field_reader.h"
 #include "data/text.h"
 #include "platform/win1250.h"
@@ -272,6 +273,12 @@ void LoadAccountsAndSettings(const std::string& dir) {
   ReadSettingsFile(dir);
 }
 
+namespace {
+
+const RefusalWords kInFile = {"nem fér el a fájlban"_w, ""};
+
+}  // namespace
+
 std::string AccountFileRefusal() {
   const auto& st = Accounts();
   for (int i = 1; i <= std::min(st.AccountCount, kAccountCapacity); ++i) {
@@ -285,12 +292,12 @@ std::string AccountFileRefusal() {
       bool quote;
     } fields[] = {{"KARAKTER", r.KSZ, 4, true}, {"SZAMLA", r.SZLA, 5, true}, {"KOD", r.KOD, 18, false},
                   {"EMAIL", r.EMAIL, 35, true}};
-    for (const auto& f : fields) {
-      if (HasLineBreak(f.value)) return which + f.name + " értéke sortörést tartalmaz"_w;
-      if (f.value.size() > f.width)
-        return which + f.name + " értéke "_w + (f.quote ? "(" + PrintableText(f.value) + ") " : std::string()) +
-               "hosszabb "_w + std::to_string(f.width) + " karakternél, nem fér el a fájlban"_w;
-    }
+    for (const auto& f : fields)
+      if (std::string why = FieldRefusal(
+              {.subject = which + f.name + " értéke"_w, .value = f.value, .width = f.width, .show_value = f.quote},
+              kInFile);
+          !why.empty())
+        return why;
   }
   return {};
 }
@@ -299,9 +306,10 @@ std::string SettingsFileRefusal() {
   const auto& st = Accounts();
   for (int i = 1; i <= std::min<int>(st.SettingsCount, kSettingsCapacity); ++i) {
     const std::string& ksz = st.SettingsTable[static_cast<std::size_t>(i)].KSZ;
-    const std::string which = "a(z) "_w + std::to_string(i) + ". karakter KSZ értéke "_w;
-    if (HasLineBreak(ksz)) return which + "sortörést tartalmaz"_w;
-    if (ksz.size() > 4) return which + "(" + PrintableText(ksz) + ") hosszabb 4 karakternél, nem fér el a fájlban"_w;
+    if (std::string why = FieldRefusal(
+            {.subject = "a(z) "_w + std::to_string(i) + ". karakter KSZ értéke"_w, .value = ksz, .width = 4}, kInFile);
+        !why.empty())
+      return why;
   }
   return {};
 }

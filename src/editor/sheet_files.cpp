@@ -7,6 +7,7 @@
 
 #include "data/accounts_settings.h"
 #include "data/char_settings.h"
+#include "data/field_fit.h"
 #include "data/game_tables.h"
 #include "data/order_sheet.h"
 #include "data/text.h"
@@ -393,9 +394,13 @@ void PrepareSheetForm(SheetState& sheet) {
 
 std::string SheetFormRefusal() {
   const auto& sheet = SheetModel();
-  const std::string not_saved = ", a lap nem lett mentve."_w;
-  if (sheet.Header.KSZ.size() > 4)
-    return "A karakterszám ("_w + PrintableText(sheet.Header.KSZ) + ") nem fér el a fájlban"_w + not_saved;
+  const RefusalWords in_file = {"nem fér el a fájlban"_w, ", a lap nem lett mentve."_w};
+  // A line break in the character's number is refused with the file name below.
+  if (std::string why = FieldRefusal(
+          {.subject = "A karakterszám"_w, .value = sheet.Header.KSZ, .width = 4, .say_width = false, .one_line = false},
+          in_file);
+      !why.empty())
+    return why;
   SheetState planned = sheet;
   PrepareSheetForm(planned);
   const std::string name = SheetFileName(planned.Header);
@@ -407,20 +412,22 @@ std::string SheetFormRefusal() {
   for (int l = 1; l <= line_count; ++l) {
     const auto i = static_cast<std::size_t>(l);
     const std::string line = "A(z) "_w + std::to_string(l) + ". sor ";
-    const std::string& code = sheet.Lines.SheetCodes[i];
-    if (HasLineBreak(code)) return line + "kódja sortörést tartalmaz"_w + not_saved;
-    if (code.size() > kCodeLength) return line + "kódja ("_w + PrintableText(code) + ") nem fér el a fájlban"_w + not_saved;
+    if (std::string why = FieldRefusal(
+            {.subject = line + "kódja"_w, .value = sheet.Lines.SheetCodes[i], .width = kCodeLength, .say_width = false},
+            in_file);
+        !why.empty())
+      return why;
     // A parameter has five columns; a "-" in them is the empty field's mark,
     // so a negative P1 or P2 (and P3 below -9) reads back as 0.
-    for (std::size_t k = 0; k < 3; ++k) {
-      const std::int32_t p = sheet.Lines.SheetParams[i][k];
-      if (p < -9999 || p > 99999)
-        return line + "P" + std::to_string(k + 1) + " értéke ("_w + std::to_string(p) + ") nem fér el a fájlban"_w +
-               not_saved;
-    }
-    const std::int32_t manual = sheet.Lines.SheetTvpManual[i];
-    if (manual < -kManualTvpLimit || manual > kManualTvpLimit)
-      return line + "kézi TVP értéke ("_w + std::to_string(manual) + ") nem fér el a fájlban"_w + not_saved;
+    for (std::size_t k = 0; k < 3; ++k)
+      if (std::string why = NumberFieldRefusal(line + "P" + std::to_string(k + 1) + " értéke"_w,
+                                               sheet.Lines.SheetParams[i][k], -9999, 99999, in_file);
+          !why.empty())
+        return why;
+    if (std::string why = NumberFieldRefusal(line + "kézi TVP értéke"_w, sheet.Lines.SheetTvpManual[i],
+                                             -kManualTvpLimit, kManualTvpLimit, in_file);
+        !why.empty())
+      return why;
   }
   return {};
 }

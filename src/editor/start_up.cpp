@@ -4,6 +4,7 @@
 
 #include "data/accounts_settings.h"
 #include "data/char_settings.h"
+#include "data/field_fit.h"
 #include "data/game_tables.h"
 #include "data/map_grid.h"
 #include "data/order_sheet.h"
@@ -191,13 +192,15 @@ std::string OptionsRefusal() {
   const auto& recent = Program().RecentSheets;
   for (int i = 1; i <= kRecentSlots; ++i)
     texts.push_back({kRecent, RecentKey(i), recent[static_cast<std::size_t>(i)], kFolderLength, true});
-  for (const Text& t : texts) {
-    const std::string which = "a(z) ["_w + std::string(t.section) + "] " + t.key + " értéke "_w;
-    if (HasLineBreak(t.value)) return which + "sortörést tartalmaz"_w;
-    if (t.value.size() > t.kept)
-      return which + (t.quote ? "(" + PrintableText(t.value) + ") " : std::string()) + "hosszabb "_w +
-             std::to_string(t.kept) + " karakternél, nem fér el a fájlban"_w;
-  }
+  const RefusalWords in_file = {"nem fér el a fájlban"_w, ""};
+  for (const Text& t : texts)
+    if (std::string why = FieldRefusal({.subject = "a(z) ["_w + std::string(t.section) + "] " + t.key + " értéke"_w,
+                                        .value = t.value,
+                                        .width = t.kept,
+                                        .show_value = t.quote},
+                                       in_file);
+        !why.empty())
+      return why;
   return {};
 }
 
@@ -390,8 +393,8 @@ std::string CloseBoxText(const std::vector<UnsavedFile>& unsaved) {
   std::string text = "A program bezárásakor ezeket a fájlokat nem sikerült elmenteni:\r"_w;
   for (const UnsavedFile& f : unsaved) text += "\r" + f.file + " (" + f.what + "): " + f.reason;
   text +=
-      "\r\rVissza: a program nyitva marad, és semmi sem vész el. Ha helyet szabadított fel, vagy elhárította "
-      "a hibát, újra bezárhatja.\r"
+      "\r\rVissza: a program nyitva marad, és semmi sem vész el. Ha helyet szabadítottál fel, vagy "
+      "elhárítottad a hibát, újra bezárhatod.\r"
       "Kilépés mentés nélkül: a program most bezárul, ezek a fájlok úgy maradnak a lemezen, ahogy most vannak."_w;
   return text;
 }

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "data/field_fit.h"
 #include "data/text.h"
 #include "platform/win1250.h"
 #include "editor/email_sheet_files.h"
@@ -85,31 +86,28 @@ std::string EmvRefusal(const SheetState& sheet, bool with_queue) {
     fields.push_back({"A sorbanálló karakterszám"_w, h.PREKAR, 4, true});
     fields.push_back({"A sorbanálló fordulószám"_w, h.PREFORD, 4, true});
   }
-  for (const Field& f : fields) {
-    if (HasLineBreak(f.value)) return f.label + " sortörést tartalmaz."_w;
-    if (f.value.size() > f.width)
-      return f.label + (f.quote ? " (" + PrintableText(f.value) + ")" : std::string()) + " hosszabb "_w +
-             std::to_string(f.width) + " karakternél, nem fér el az e-mail UL-ben."_w;
-  }
+  const RefusalWords in_emv = {"nem fér el az e-mail UL-ben"_w, "."};
+  for (const Field& f : fields)
+    if (std::string why = FieldRefusal({.subject = f.label, .value = f.value, .width = f.width, .show_value = f.quote}, in_emv); !why.empty()) return why;
   // The turn is written as a number, which the reader keeps to four places.
-  if (const std::int32_t turn = LeadingNumber(h.FORD); turn < 0 || turn > 9999)
-    return "A fordulószám ("_w + std::to_string(turn) + ") nem fér el az e-mail UL-ben."_w;
+  if (std::string why = NumberFieldRefusal("A fordulószám"_w, LeadingNumber(h.FORD), 0, 9999, in_emv); !why.empty())
+    return why;
 
   for (int l = 1; l <= LinesOf(sheet); ++l) {
     const auto i = static_cast<std::size_t>(l);
     const std::string& code = sheet.Lines.SheetCodes[i];
     if (code.empty()) continue;  // its parameters are written as 0
     const std::string line = "A(z) "_w + std::to_string(l) + ". sor ";
-    if (HasLineBreak(code)) return line + "kódja sortörést tartalmaz."_w;
-    if (code.size() > kCodeLength)
-      return line + "kódja ("_w + PrintableText(code) + ") nem fér el az e-mail UL-ben."_w;
+    if (std::string why =
+            FieldRefusal({.subject = line + "kódja"_w, .value = code, .width = kCodeLength, .say_width = false}, in_emv);
+        !why.empty())
+      return why;
     // The reader takes five characters of a parameter's value.
-    for (std::size_t k = 0; k < 3; ++k) {
-      const std::int32_t p = sheet.Lines.SheetParams[i][k];
-      if (p < -9999 || p > 99999)
-        return line + "P" + std::to_string(k + 1) + " értéke ("_w + std::to_string(p) +
-               ") nem fér el az e-mail UL-ben."_w;
-    }
+    for (std::size_t k = 0; k < 3; ++k)
+      if (std::string why = NumberFieldRefusal(line + "P" + std::to_string(k + 1) + " értéke"_w,
+                                               sheet.Lines.SheetParams[i][k], -9999, 99999, in_emv);
+          !why.empty())
+        return why;
   }
   return {};
 }

@@ -1,6 +1,8 @@
 #include "platform/message_box.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdio>
 
 namespace vorda {
 
@@ -31,34 +33,54 @@ class Gathering : public MessageBoxes {
     std::string text;
     for (const std::string& t : texts_) text += (text.empty() ? "" : "\r\r") + t;
     const MessageKind kind = kind_;
-    texts_.clear();
-    kind_ = MessageKind::Information;
+    Clear();
     Installed().Show(text, kind);
   }
-  int depth = 0;
+  void Clear() {
+    texts_.clear();
+    kind_ = MessageKind::Information;
+  }
+  int level = 0;  // the event-loop level of the action that opened it
+  int depth = 0;  // how many OneBoxPerAction stand on it
 
  private:
   std::vector<std::string> texts_;
   MessageKind kind_ = MessageKind::Information;
 };
 
-Gathering g_gathering;
+// The open gatherings, innermost last: one per modal loop an action runs
+// inside, so a handful at most. Fixed, so that opening one never allocates
+// (an event's guard opens one before anything could be caught).
+std::array<Gathering, 8> g_gatherings;
+std::size_t g_open = 0;
 
 }  // namespace
 
-MessageBoxes& Messages() { return g_gathering.depth > 0 ? static_cast<MessageBoxes&>(g_gathering) : Installed(); }
+MessageBoxes& Messages() { return g_open > 0 ? static_cast<MessageBoxes&>(g_gatherings[g_open - 1]) : Installed(); }
 
 void InstallMessageBoxes(MessageBoxes* boxes) { g_boxes = boxes; }
 
-OneBoxPerAction::OneBoxPerAction() { ++g_gathering.depth; }
+OneBoxPerAction::OneBoxPerAction(int loop_level) noexcept {
+  if (g_open == 0 || (loop_level > g_gatherings[g_open - 1].level && g_open < g_gatherings.size())) {
+    Gathering& opened = g_gatherings[g_open++];
+    opened.level = loop_level;
+    opened.depth = 1;
+  } else {
+    ++g_gatherings[g_open - 1].depth;
+  }
+}
 
 OneBoxPerAction::~OneBoxPerAction() {
-  if (--g_gathering.depth > 0) return;
+  Gathering& top = g_gatherings[g_open - 1];
+  if (--top.depth > 0) return;
+  // Closed before its box is shown: an event while the box is up belongs to
+  // no action of this gathering.
+  --g_open;
   try {
-    g_gathering.Flush();
+    top.Flush();
   } catch (...) {
-    // A box that cannot be shown while an error unwinds the action: the
-    // error itself is shown by the event's guard.
+    top.Clear();
+    std::fputs("vorda40: a message could not be shown\n", stderr);
   }
 }
 

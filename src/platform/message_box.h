@@ -30,10 +30,19 @@ void InstallMessageBoxes(MessageBoxes* boxes);  // nullptr: back to the default
 // One key or command shows at most one box: while one of these is alive, the
 // messages shown are gathered (each different text once) and shown together
 // as one box, of the gravest kind among them, when the outermost one ends. A
-// question shows what was gathered before it asks.
+// question shows what was gathered before it asks, and then asks in a box of
+// its own: it needs its answer at once.
+//
+// `loop_level` is how deep in event loops the action runs (the window's own
+// loop, and each modal loop inside it: a file dialog, a box, a wait). An action
+// at a deeper level than the gathering open now runs inside that gathering's
+// modal loop, not as a part of its work: it gathers on its own and shows its
+// box when it ends, instead of adding to a box that would wait for the outer
+// action. One at the same level or shallower (a call made by the action
+// itself) joins the open gathering.
 class OneBoxPerAction {
  public:
-  OneBoxPerAction();
+  explicit OneBoxPerAction(int loop_level = 0) noexcept;
   ~OneBoxPerAction();
   OneBoxPerAction(const OneBoxPerAction&) = delete;
   OneBoxPerAction& operator=(const OneBoxPerAction&) = delete;

@@ -470,12 +470,23 @@ TEST_F(AccountsSettingsTest, ValuesLongerThanTheirFieldsAreRefusedBeforeWriting)
     EXPECT_EQ(unsaved[0].reason, Utf8ToWin1250(c.reason));
     EXPECT_EQ(dir.Read("SZAMLAK.CFG"), "old accounts");
   }
-  ResetAccounts();
-  AppendSettingsEntry(Settings("12345", 10, 10, 0, 0, 0, 0, 0));
-  const auto unsaved = SaveAccountsAndSettings(dir.path());
-  ASSERT_EQ(unsaved.size(), 1u);
-  EXPECT_EQ(unsaved[0].reason, "a(z) 1. karakter KSZ értéke (12345) hosszabb 4 karakternél, nem fér el a fájlban"_w);
-  EXPECT_FALSE(std::filesystem::exists(dir.path() + "/beallit.cfg"));
+  const struct {
+    const char* ksz;
+    const char* reason;  // UTF-8
+  } settings[] = {
+      {"12345", "a(z) 2. karakter KSZ értéke (12345) hosszabb 4 karakternél, nem fér el a fájlban"},
+      {"1\r\n2", "a(z) 2. karakter KSZ értéke sortörést tartalmaz"},
+      {"12\t45", "a(z) 2. karakter KSZ értéke (12?45) hosszabb 4 karakternél, nem fér el a fájlban"},
+  };
+  for (const auto& s : settings) {
+    ResetAccounts();
+    AppendSettingsEntry(Settings("1234", 10, 10, 0, 0, 0, 0, 0));
+    AppendSettingsEntry(Settings(s.ksz, 10, 10, 0, 0, 0, 0, 0));
+    const auto unsaved = SaveAccountsAndSettings(dir.path());
+    ASSERT_EQ(unsaved.size(), 1u);
+    EXPECT_EQ(unsaved[0].reason, Utf8ToWin1250(s.reason));
+    EXPECT_FALSE(std::filesystem::exists(dir.path() + "/beallit.cfg"));
+  }
 }
 
 // The accounts' passwords are their owner's alone; the settings file keeps

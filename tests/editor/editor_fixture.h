@@ -14,18 +14,12 @@ namespace vorda::testing {
 class EditorFixture : public ::testing::Test {
  protected:
   void SetUp() override {
-    ResetAll();
+    ResetAllState();
     InstallSheetCanvas(&canvas);
   }
   void TearDown() override {
     InstallSheetCanvas(nullptr);
-    ResetAll();
-  }
-  static void ResetAll() {
     ResetAllState();
-    ResetEditorState();
-    ResetStatusValues();
-    ResetProgramState();
   }
 
   RecordingCanvas canvas;

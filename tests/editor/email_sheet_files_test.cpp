@@ -52,12 +52,10 @@ class EmailSheetFilesTest : public testing::FreshState {
  protected:
   void SetUp() override {
     FreshState::SetUp();
-    ResetProgramState();
     InstallMessageBoxes(&boxes);
   }
   void TearDown() override {
     InstallMessageBoxes(nullptr);
-    ResetProgramState();
     FreshState::TearDown();
   }
   RecordingMessageBoxes boxes;

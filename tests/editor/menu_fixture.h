@@ -20,7 +20,6 @@ class MenuFixture : public ScreenFixture {
  protected:
   void SetUp() override {
     ScreenFixture::SetUp();
-    ResetMenuCommands();
     InstallMenuCommands();
     Program().ProgramDir = dir.path() + "/";
     InstallMessageBoxes(&boxes);
@@ -43,7 +42,6 @@ class MenuFixture : public ScreenFixture {
   void TearDown() override {
     InstallDesktop(nullptr);
     InstallMessageBoxes(nullptr);
-    ResetMenuCommands();
     ScreenFixture::TearDown();
   }
 

@@ -23,7 +23,6 @@ class NotebookFailuresTest : public testing::MenuFixture {
  protected:
   void SetUp() override {
     MenuFixture::SetUp();
-    ResetNotebook();
     LinkNotebook(nullptr);  // the real notebook behind the editor's commands
     Notebook().Shown = true;
     LoadCharacterTable("1234 Gorbul\r\n5678 Fekete\r\n2222 Harmadik\r\n");
@@ -34,10 +33,6 @@ class NotebookFailuresTest : public testing::MenuFixture {
     Windows().NotebookLoad();
     Notebook().Text = "titkos terv"_w;
     Notebook().Modified = true;
-  }
-  void TearDown() override {
-    ResetNotebook();
-    MenuFixture::TearDown();
   }
   // The notes of 1234 are still on screen, unsaved, and the old file is whole.
   void ExpectNotesKept(const std::string& where) const {

@@ -26,9 +26,6 @@ class NotebookTest : public testing::FreshState {
  protected:
   void SetUp() override {
     FreshState::SetUp();
-    ResetNotebook();
-    ResetWindowLinks();
-    ResetProgramState();
     InstallMessageBoxes(&boxes);
     Program().ProgramDir = dir.path() + "/";
     LoadCharacterTable("1234 Gorbul\r\n1500 Fekete\r\n");
@@ -37,9 +34,6 @@ class NotebookTest : public testing::FreshState {
   }
   void TearDown() override {
     InstallMessageBoxes(nullptr);
-    ResetNotebook();
-    ResetWindowLinks();
-    ResetProgramState();
     FreshState::TearDown();
   }
   static void Sheet(const std::string& ksz) { SheetModel().Header.KSZ = ksz; }

@@ -5,14 +5,13 @@
 #include <vector>
 
 #include "editor/program_state.h"
+#include "support/state_reset.h"
 
 namespace vorda {
 namespace {
 
-class RecentSheetsTest : public ::testing::Test {
+class RecentSheetsTest : public testing::FreshState {
  protected:
-  void SetUp() override { ResetProgramState(); }
-  void TearDown() override { ResetProgramState(); }
 
   static void Set(const std::vector<std::string>& names) {
     for (std::size_t i = 0; i < names.size(); ++i) Program().RecentSheets[i + 1] = names[i];

@@ -32,7 +32,6 @@ class ScreenFixture : public EditorFixture {
  protected:
   void SetUp() override {
     EditorFixture::SetUp();
-    ResetScreenParts();
     InstallSheetPictureStore(&store);
     auto& ed = Editor();
     ed.EditorReady = true;
@@ -42,15 +41,7 @@ class ScreenFixture : public EditorFixture {
   }
   void TearDown() override {
     InstallSheetPictureStore(nullptr);
-    ResetScreenParts();
     EditorFixture::TearDown();
-  }
-  static void ResetScreenParts() {
-    ResetSheetScreen();
-    ResetEditorModes();
-    ResetScreenSlots();
-    ResetWindowLinks();
-    ResetPickList();
   }
 
   static void SetLine(int line, const std::string& code, std::int32_t p1 = 0, std::int32_t p2 = 0,

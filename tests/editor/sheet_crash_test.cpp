@@ -2,6 +2,7 @@
 // old sheet or the new one, never a mixture or a cut-off file.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <random>
@@ -64,41 +65,89 @@ class SheetCrashTest : public testing::EditorFixture {
   testing::TempDir dir;
 };
 
+// Kills the child and reaps it when the test leaves before it has.
+class Child {
+ public:
+  explicit Child(pid_t pid) : pid_(pid) {}
+  ~Child() {
+    if (pid_ <= 0) return;
+    ::kill(pid_, SIGKILL);
+    ::waitpid(pid_, nullptr, 0);
+  }
+  Child(const Child&) = delete;
+  Child& operator=(const Child&) = delete;
+  // Kills it; its status.
+  int Kill() {
+    ::kill(pid_, SIGKILL);
+    int status = 0;
+    const pid_t reaped = ::waitpid(pid_, &status, 0);
+    pid_ = reaped == pid_ ? 0 : pid_;
+    return status;
+  }
+  bool Reaped() const { return pid_ == 0; }
+
+ private:
+  pid_t pid_;
+};
+
+// Up to `size` bytes from `fd`: fewer only at its end or on an error.
+std::size_t ReadUpTo(int fd, char* out, std::size_t size) {
+  std::size_t got = 0;
+  while (got < size) {
+    const ssize_t n = ::read(fd, out + got, size - got);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    got += static_cast<std::size_t>(n);
+  }
+  return got;
+}
+
+// The child saves sheet 7 and then sheet 1, saying through a pipe when each of
+// these first saves is done, and goes on saving the two in turn. Only then,
+// at a random moment, is it killed: whatever the disk's speed, each round
+// kills it after both sheets were whole on the disk, somewhere in the saves
+// that follow.
 TEST_F(SheetCrashTest, ASaveKilledAtAnyMomentLeavesTheOldOrTheNewSheet) {
   BuildSheet(1);
   ASSERT_TRUE(WriteSheetForm(dir.path()));
   std::mt19937 random(20240611);
   std::uniform_int_distribution<int> moment(0, 4000);
-  int seen[8] = {};
   for (int round = 0; round < 150; ++round) {
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      // Saves the two sheets in turn until it is killed.
-      for (int k = 7;; k = k == 7 ? 1 : 7) {
+    int saved[2];
+    ASSERT_EQ(::pipe(saved), 0);
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      ::close(saved[0]);
+      for (int k = 7, saves = 0;; k = k == 7 ? 1 : 7, ++saves) {
         BuildSheet(k);
-        WriteSheetForm(dir.path());
+        if (!WriteSheetForm(dir.path())) ::_exit(1);
+        const char done = static_cast<char>(k);
+        if (saves < 2 && ::write(saved[1], &done, 1) != 1) ::_exit(1);
       }
     }
+    Child child(pid);
+    ::close(saved[1]);
+    char done[2] = {};
+    const std::size_t told = ReadUpTo(saved[0], done, sizeof done);
+    ::close(saved[0]);
+    ASSERT_EQ(told, 2u) << "round " << round << ": the child's first saves failed";
+    ASSERT_EQ(done[0], 7);
+    ASSERT_EQ(done[1], 1);
+
     std::this_thread::sleep_for(std::chrono::microseconds(moment(random)));
-    ::kill(child, SIGKILL);
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFSIGNALED(status));
+    const int status = child.Kill();
+    ASSERT_TRUE(child.Reaped());
+    ASSERT_TRUE(WIFSIGNALED(status)) << "round " << round;
 
     ResetSheetModel();
     ASSERT_TRUE(LoadSheet(dir.path(), "1234-0012.ul")) << "round " << round << ": " << boxes.shown.back().text;
-    const int which = WhichSheet();
-    ASSERT_NE(which, 0) << "round " << round;
-    ++seen[which];
+    ASSERT_NE(WhichSheet(), 0) << "round " << round;
     // The next save removes what the killed one left.
     ASSERT_TRUE(WriteSheetForm(dir.path()));
     EXPECT_TRUE(testing::TempFilesIn(dir.path()).empty()) << "round " << round;
   }
   EXPECT_TRUE(boxes.shown.empty());
-  // Killed early and late: both sheets were found on disk.
-  EXPECT_GT(seen[1], 0);
-  EXPECT_GT(seen[7], 0);
 }
 
 }  // namespace

@@ -128,20 +128,10 @@ class SheetFilesTest : public testing::FreshState {
  protected:
   void SetUp() override {
     FreshState::SetUp();
-    ResetProgramState();
-    ResetEditorState();
-    ResetStatusValues();
-    ResetEditorModes();
-    ResetSheetScreen();
     InstallMessageBoxes(&boxes);
   }
   void TearDown() override {
     InstallMessageBoxes(nullptr);
-    ResetProgramState();
-    ResetEditorState();
-    ResetStatusValues();
-    ResetEditorModes();
-    ResetSheetScreen();
     FreshState::TearDown();
   }
 
@@ -772,10 +762,21 @@ TEST_F(SheetFilesTest, WhatTheFormCannotCarryIsRefusedBeforeWriting) {
     EXPECT_TRUE(Editor().SheetModified);
     EXPECT_FALSE(std::filesystem::exists(dir.path() + "/1234-0007.ul"));
   }
-  SheetModel().Header.KSZ = "12345";
-  boxes.shown.clear();
-  EXPECT_FALSE(WriteSheetForm(dir.path()));
-  EXPECT_EQ(boxes.shown.at(0).text, "A karakterszám (12345) nem fér el a fájlban, a lap nem lett mentve."_w);
+  const struct {
+    const char* ksz;
+    const char* message;  // UTF-8
+  } numbers[] = {
+      {"12345", "A karakterszám (12345) nem fér el a fájlban, a lap nem lett mentve."},
+      {"1\t345", "A karakterszám (1?345) nem fér el a fájlban, a lap nem lett mentve."},
+      // A short one with a line break is refused by the file name it makes.
+      {"12\n4", "Érvénytelen fájlnév, a lap nem menthető: 12?4-0007.ul"},
+  };
+  for (const auto& n : numbers) {
+    SheetModel().Header.KSZ = n.ksz;
+    boxes.shown.clear();
+    EXPECT_FALSE(WriteSheetForm(dir.path()));
+    EXPECT_EQ(boxes.shown.at(0).text, Utf8ToWin1250(n.message));
+  }
 }
 
 TEST_F(SheetFilesTest, NameThatLeadsOutOfTheFolderIsRefused) {

@@ -160,8 +160,8 @@ TEST_F(StartUpTest, AFailedCloseAsksOnceListingEveryFileAndBothAnswersWork) {
       "\rSZAMLAK.CFG (a számlák): nincs elég hely a lemezen"
       "\rbeallit.cfg (a karakterek beállításai): nincs elég hely a lemezen"
       "\rnotesz/1234.not (a(z) 1234 karakter jegyzetei): nincs elég hely a lemezen"
-      "\r\rVissza: a program nyitva marad, és semmi sem vész el. Ha helyet szabadított fel, vagy elhárította a "
-      "hibát, újra bezárhatja.\r"
+      "\r\rVissza: a program nyitva marad, és semmi sem vész el. Ha helyet szabadítottál fel, vagy elhárítottad a "
+      "hibát, újra bezárhatod.\r"
       "Kilépés mentés nélkül: a program most bezárul, ezek a fájlok úgy maradnak a lemezen, ahogy most vannak."_w;
 
   for (const std::size_t answer : {std::size_t{0}, std::size_t{1}}) {

@@ -24,12 +24,10 @@ class TurnComparisonTest : public testing::FreshState {
  protected:
   void SetUp() override {
     FreshState::SetUp();
-    ResetTurnComparison();
     InstallMessageBoxes(&boxes);
   }
   void TearDown() override {
     InstallMessageBoxes(nullptr);
-    ResetTurnComparison();
     FreshState::TearDown();
   }
   RecordingMessageBoxes boxes;

@@ -100,12 +100,10 @@ class EncyclopediaTest : public FreshState {
  protected:
   void SetUp() override {
     FreshState::SetUp();
-    ResetEncyclopediaState();
     InstallMessageBoxes(&boxes);
   }
   void TearDown() override {
     InstallMessageBoxes(nullptr);
-    ResetEncyclopediaState();
     FreshState::TearDown();
   }
   RecordingMessageBoxes boxes;

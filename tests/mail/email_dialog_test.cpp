@@ -41,18 +41,10 @@ class EmailDialogTest : public testing::FreshState {
  protected:
   void SetUp() override {
     FreshState::SetUp();
-    ResetProgramState();
-    ResetEditorState();
-    ResetStatusValues();
-    ResetEmailDialog();
     InstallMessageBoxes(&boxes);
   }
   void TearDown() override {
     InstallMessageBoxes(nullptr);
-    ResetEmailDialog();
-    ResetStatusValues();
-    ResetEditorState();
-    ResetProgramState();
     FreshState::TearDown();
   }
 
@@ -359,6 +351,57 @@ TEST_F(EmailDialogTest, WhatTheOrderFileCannotCarryIsRefusedBeforeEitherFileIsWr
 // The file takes the codes in lower case; the sheet has them in upper case
 // afterwards in every line, a code typed in lower case too, and shows them so at
 // once. A write that fails changes no code and draws nothing.
+// Each value the order file cannot carry is named, with what it holds when
+// that can be shown, and the first one found is the one said.
+TEST_F(EmailDialogTest, TheOrderFileNamesTheFirstValueThatDoesNotFit) {
+  const struct Case {
+    void (*set)(SheetState&);
+    bool with_queue;
+    const char* refusal;  // UTF-8; empty: written
+  } cases[] = {
+      {[](SheetState& s) { s.Header.KSZ = "12\r4"; }, false, "A karakterszám sortörést tartalmaz."},
+      {[](SheetState& s) { s.Header.EMAIL = "a@b\nc"; }, false, "Az e-mail cím sortörést tartalmaz."},
+      {[](SheetState& s) { s.Header.EMAIL = std::string(300, 'e'); }, false, ""},  // any length
+      {[](SheetState& s) { s.Header.KSZ = "1\t345"; }, false,
+       "A karakterszám (1?345) hosszabb 4 karakternél, nem fér el az e-mail UL-ben."},
+      {[](SheetState& s) { s.Header.PREKAR = "12345"; }, false, ""},  // no queue: not written
+      {[](SheetState& s) { s.Header.PREKAR = "12345"; }, true,
+       "A sorbanálló karakterszám (12345) hosszabb 4 karakternél, nem fér el az e-mail UL-ben."},
+      {[](SheetState& s) { s.Header.FORD = "10000"; }, false, "A fordulószám (10000) nem fér el az e-mail UL-ben."},
+      {[](SheetState& s) { s.Header.FORD = "-1"; }, false, "A fordulószám (-1) nem fér el az e-mail UL-ben."},
+      {[](SheetState& s) { s.Lines.SheetCodes[2] = "ABCDE"; }, false,
+       "A(z) 2. sor kódja (ABCDE) nem fér el az e-mail UL-ben."},
+      {[](SheetState& s) { s.Lines.SheetCodes[3] = "M\r"; }, false, "A(z) 3. sor kódja sortörést tartalmaz."},
+      {[](SheetState& s) { s.Lines.SheetParams[4] = {0, 0, -10000}; }, false,
+       "A(z) 4. sor P3 értéke (-10000) nem fér el az e-mail UL-ben."},
+      {[](SheetState& s) { s.Lines.SheetParams[5] = {100000, 0, 0}; }, false,
+       "A(z) 5. sor P1 értéke (100000) nem fér el az e-mail UL-ben."},
+      {[](SheetState& s) {
+         s.Lines.SheetCodes[6] = "";  // an empty line's parameters are written as 0
+         s.Lines.SheetParams[6] = {100000, 0, 0};
+       },
+       false, ""},
+      {[](SheetState& s) {
+         s.Lines.SheetCodes[2] = "ABCDE";
+         s.Lines.SheetCodes[1] = "M\n";
+       },
+       false, "A(z) 1. sor kódja sortörést tartalmaz."},
+  };
+  for (std::size_t n = 0; n < std::size(cases); ++n) {
+    const Case& c = cases[n];
+    SheetState sheet;
+    sheet.Header.KSZ = "1234";
+    sheet.Header.FORD = "0012";
+    sheet.Header.SZLA = "12345";
+    sheet.Header.PSW = "Titok12";
+    sheet.Header.PREKAR = "1500";
+    sheet.Header.PREFORD = "0011";
+    for (std::size_t i = 1; i <= 20; ++i) sheet.Lines.SheetCodes[i] = "M";
+    c.set(sheet);
+    EXPECT_EQ(EmvRefusal(sheet, c.with_queue), Utf8ToWin1250(c.refusal)) << n;
+  }
+}
+
 TEST_F(EmailDialogTest, AfterTheWriteEveryCodeIsUpperCaseAndDrawnSo) {
   RecordingCanvas canvas;
   InstallSheetCanvas(&canvas);

@@ -22,8 +22,6 @@ class SendDialogTest : public testing::FreshState {
  protected:
   void SetUp() override {
     FreshState::SetUp();
-    ResetProgramState();
-    ResetSendDialog();
     InstallMessageBoxes(&boxes);
     InstallMailTransport(&mailer);
     Program().Options.SMTP = "smtp.pelda.hu";
@@ -32,8 +30,6 @@ class SendDialogTest : public testing::FreshState {
   void TearDown() override {
     InstallMailTransport(nullptr);
     InstallMessageBoxes(nullptr);
-    ResetSendDialog();
-    ResetProgramState();
     FreshState::TearDown();
   }
 

@@ -44,21 +44,11 @@ class SmtpTest : public testing::FreshState {
 
   void SetUp() override {
     FreshState::SetUp();
-    ResetProgramState();
-    ResetEditorState();
-    ResetStatusValues();
-    ResetEmailDialog();
-    ResetSendDialog();
     InstallMessageBoxes(&boxes);
   }
   void TearDown() override {
     InstallMailTransport(nullptr);
     InstallMessageBoxes(nullptr);
-    ResetSendDialog();
-    ResetEmailDialog();
-    ResetStatusValues();
-    ResetEditorState();
-    ResetProgramState();
     FreshState::TearDown();
   }
 

@@ -1,5 +1,5 @@
 #pragma once
-// A fresh program state with the editor's cursor and the map view reset
+// A fresh program state, the editor's cursor and the map view with the rest,
 // before and after each test of the map window's logic.
 #include "editor/editor_state.h"
 #include "map/map_view.h"
@@ -7,18 +7,6 @@
 
 namespace vorda::testing {
 
-class MapStateTest : public FreshState {
- protected:
-  void SetUp() override {
-    FreshState::SetUp();
-    ResetEditorState();
-    ResetMapView();
-  }
-  void TearDown() override {
-    ResetMapView();
-    ResetEditorState();
-    FreshState::TearDown();
-  }
-};
+class MapStateTest : public FreshState {};
 
 }  // namespace vorda::testing

@@ -1,9 +1,13 @@
 #pragma once
 // Puts every subsystem's shared state back to program start, for a test fixture.
+// What a test installs in place of a platform service (message boxes, desktop,
+// mail transport, canvas, picture store, rich-text view) it takes back itself.
 #include <gtest/gtest.h>
 
 namespace vorda::testing {
 
+// Every state struct of the program, of every subsystem: a state struct added
+// anywhere gets its Reset call here.
 void ResetAllState();
 
 // A fixture that starts every test from a fresh program state.

@@ -152,20 +152,21 @@ void TForm1::BuildMainMenu() {
 }
 
 void TForm1::BuildRecentMenu() {
-  // The recent items are made anew from the list; each keeps its file name as
-  // its data, the caption only shows it.
+  // The recent items are made anew from the list; each keeps its file name's
+  // bytes as its data, untouched, so that it opens the very file it shows; the
+  // caption shows the name as the file system spells it.
   const auto actions = file_menu_->actions();
   for (int i = static_cast<int>(actions.size()) - 1; i >= fixed_file_items_; --i) {
     file_menu_->removeAction(actions[i]);
     actions[i]->deleteLater();
   }
   for (const RecentMenuItem& item : RecentMenuItems()) {
-    QAction* action = file_menu_->addAction(ToQString(item.file).replace('&', "&&"));
+    QAction* action = file_menu_->addAction(FileNameToQString(item.file).replace('&', "&&"));
     action->setObjectName(QString::fromStdString(item.name));
-    action->setData(QString::fromStdString(item.file));
+    action->setData(QByteArray(item.file.data(), static_cast<qsizetype>(item.file.size())));
     const int position = item.position;
     connect(action, &QAction::triggered, this, [action, position] {
-      GuardEvent([&] { RunRecentItem(position, action->data().toString().toStdString()); });
+      GuardEvent([&] { RunRecentItem(position, action->data().toByteArray().toStdString()); });
     });
   }
 }

@@ -1,10 +1,10 @@
 #include "platform/qt/event_guard.h"
 
+#include <QThread>
 #include <cstdio>
 #include <string>
 
 #include "platform/win1250.h"
-#include "platform/message_box.h"
 
 namespace vorda {
 
@@ -17,5 +17,7 @@ void ShowEventError(const char* what) noexcept {
     std::fputs("vorda40: an error could not be shown\n", stderr);
   }
 }
+
+int EventLoopLevel() noexcept { return QThread::currentThread()->loopLevel(); }
 
 }  // namespace vorda

@@ -1,5 +1,7 @@
 #include "platform/qt/qt_text.h"
 
+#include <QStringDecoder>
+
 #include "platform/win1250.h"
 
 namespace vorda {
@@ -34,6 +36,12 @@ std::string FromQString(const QString& text) {
     out += byte < 0 ? '?' : static_cast<char>(byte);
   }
   return out;
+}
+
+QString FileNameToQString(std::string_view bytes) {
+  QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+  QString text = utf8.decode(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
+  return utf8.hasError() ? ToQString(bytes) : text;
 }
 
 }  // namespace vorda

@@ -9,4 +9,9 @@ namespace vorda {
 QString ToQString(std::string_view win1250);
 std::string FromQString(const QString& text);
 
+// A file name's bytes as the file system spells them: UTF-8 when they are
+// valid UTF-8 (what the desktop writes), Windows-1250 otherwise (the names the
+// program itself made, and those of old disks).
+QString FileNameToQString(std::string_view bytes);
+
 }  // namespace vorda

@@ -40,10 +40,8 @@ TEST(CloseBox, ListsTheFilesAndTakesItsKeys) {
       QKeyEvent press(QEvent::KeyPress, c.key, Qt::NoModifier, c.text);
       QApplication::sendEvent(&box, &press);
       // A key the box did not take would leave it open: close it, so that the
-      // test fails instead of hanging.
-      QTimer::singleShot(2000, [] {
-        if (QWidget* w = QApplication::activeModalWidget()) w->close();
-      });
+      // test fails instead of hanging (this box only, while it lives).
+      QTimer::singleShot(2000, &box, [&box] { box.close(); });
     });
     EXPECT_EQ(boxes.Ask(CloseBoxText(unsaved), CloseBoxAnswers(), MessageKind::Error), c.answer) << c.key;
   }

@@ -39,11 +39,6 @@ class MainWindowRepaintTest : public testing::EditorFixture {
   void SetUp() override {
     EditorFixture::SetUp();
     InstallSheetCanvas(nullptr);
-    ResetSheetScreen();
-    ResetEditorModes();
-    ResetScreenSlots();
-    ResetWindowLinks();
-    ResetMenuCommands();
     InstallMessageBoxes(&boxes);
     testing::CopyDemoFolder(dir.path());
     ASSERT_TRUE(testing::WriteInventedMapFiles(dir.path()));
@@ -60,9 +55,6 @@ class MainWindowRepaintTest : public testing::EditorFixture {
   void TearDown() override {
     form.reset();
     InstallMessageBoxes(nullptr);
-    ResetEditorModes();
-    ResetWindowLinks();
-    ResetMenuCommands();
     EditorFixture::TearDown();
   }
   static void Settle() {

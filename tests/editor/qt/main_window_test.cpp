@@ -30,10 +30,6 @@ class MainWindowTest : public testing::EditorFixture {
   void SetUp() override {
     EditorFixture::SetUp();
     InstallSheetCanvas(nullptr);  // the window installs its own
-    ResetSheetScreen();
-    ResetEditorModes();
-    ResetScreenSlots();
-    ResetWindowLinks();
     InstallMessageBoxes(&boxes);
     g_seen.clear();
     // The demo tables, in a program folder of the test's own.
@@ -47,8 +43,6 @@ class MainWindowTest : public testing::EditorFixture {
   }
   void TearDown() override {
     InstallMessageBoxes(nullptr);
-    ResetEditorModes();
-    ResetWindowLinks();
     EditorFixture::TearDown();
   }
 

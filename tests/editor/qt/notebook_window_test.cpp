@@ -26,18 +26,11 @@
 namespace vorda {
 namespace {
 
-class NotebookWindow : public ::testing::Test {
+class NotebookWindow : public testing::FreshState {
  protected:
   void SetUp() override {
-    Reset();
+    FreshState::SetUp();
     Program().ProgramDir = dir.path() + "/";
-  }
-  void TearDown() override { Reset(); }
-  static void Reset() {
-    testing::ResetAllState();
-    ResetWindowLinks();
-    ResetNotebook();
-    ResetProgramState();
   }
 
   testing::TempDir dir;
@@ -158,7 +151,7 @@ TEST_F(NotebookWindow, ControlsMadeAtTheFirstShowGiveTheIniFileTheSamePlaceAndSi
   for (const Case& c : cases) {
     std::string written[2];
     for (const ControlsMade made : {ControlsMade::AtCreation, ControlsMade::AtFirstShow}) {
-      Reset();
+      testing::ResetAllState();
       Program().ProgramDir = dir.path() + "/";
       auto& o = Program().Options;
       o.NotesLeft = 700;

@@ -22,18 +22,7 @@
 namespace vorda {
 namespace {
 
-class SettingsWindowTest : public testing::EditorFixture {
- protected:
-  void SetUp() override {
-    EditorFixture::SetUp();
-    ResetSheetScreen();
-    ResetWindowLinks();
-  }
-  void TearDown() override {
-    ResetWindowLinks();
-    EditorFixture::TearDown();
-  }
-};
+class SettingsWindowTest : public testing::EditorFixture {};
 
 TEST_F(SettingsWindowTest, ShowsTheCharactersValuesAndOkStoresThem) {
   CharSettings().CharMozg = 12;

@@ -26,9 +26,7 @@ class SheetPixelsTest : public testing::EditorFixture {
   // One session on a fresh editor: 40 lines coded from `first` on, drawn whole,
   // then edited by keys and shown as resources and back.
   QImage Draw(bool paint_directly, std::size_t first) {
-    ResetAll();
-    ResetSheetScreen();
-    ResetEditorModes();
+    testing::ResetAllState();
     const char* source = std::getenv("VORDA_SOURCE_DIR");
     LoadGameDataFiles(JoinPath(source ? source : ".", "demo"));
     QtCanvas qt(680, 545);

@@ -37,7 +37,6 @@ class StartToCloseTest : public testing::EditorFixture {
   void SetUp() override {
     EditorFixture::SetUp();
     InstallSheetCanvas(nullptr);
-    ResetEverything();
     InstallMessageBoxes(&boxes);
     testing::CopyDemoFolder(dir.path());
     ASSERT_TRUE(testing::WriteInventedMapFiles(dir.path()));
@@ -45,23 +44,12 @@ class StartToCloseTest : public testing::EditorFixture {
   void TearDown() override {
     form.reset();
     InstallMessageBoxes(nullptr);
-    ResetEverything();
     EditorFixture::TearDown();
   }
-  void ResetEverything() {
-    ResetAll();
-    ResetSheetScreen();
-    ResetEditorModes();
-    ResetScreenSlots();
-    ResetWindowLinks();
-    ResetMenuCommands();
-    ResetNotebook();
-  }
-
   // A new program run: fresh state, the window created and shown.
   void Start() {
     form.reset();
-    ResetEverything();
+    testing::ResetAllState();
     form = std::make_unique<TForm1>(nullptr, QStringList{}, QString::fromStdString(dir.path()));
     QObject::connect(form.get(), &TForm1::Closed, [this] { ++closed; });
     form->show();
@@ -155,6 +143,40 @@ TEST_F(StartToCloseTest, SavedWithF2AndClosedWithEscTheNextRunStartsWhereThisOne
   EXPECT_EQ(SheetModel().Lines.SheetParams[2][1], 49);  // 4, then the 9 typed
   EXPECT_EQ(Editor().CursorCell, cursor);
   EXPECT_EQ(form->pos(), QPoint(120, 70));
+}
+
+// The recent sheets open the files they show: one name in Windows-1250 (as
+// old disks have it) and one in UTF-8 (as the desktop writes it), each shown as
+// the file system spells it.
+TEST_F(StartToCloseTest, ARecentSheetShowsItsNameAsTheDiskSpellsItAndOpensThatFile) {
+  const std::string win1250 = "r\xE9gi.ul";
+  const std::string utf8 = "r\xC3\xA9gi2.ul";
+  const std::string sheet = dir.Read("1234-0012.ul");
+  dir.Write(win1250, sheet);
+  dir.Write(utf8, sheet);
+  IniProfile ini = IniProfile::Parse(dir.Read("vorda40.ini"));
+  ini.WriteString("Fordulok", "Last1", win1250);
+  ini.WriteString("Fordulok", "Last2", utf8);
+  dir.Write("vorda40.ini", ini.Serialize());
+  Start();
+
+  QMenu* file = form->findChild<QMenuBar*>()->actions().at(0)->menu();
+  auto item = [file](const QString& caption) -> QAction* {
+    emit file->aboutToShow();  // the items as the menu shows them
+    for (QAction* a : file->actions())
+      if (a->objectName().startsWith("UL") && a->text() == caption) return a;
+    return nullptr;
+  };
+  for (const auto& [caption, name] : {std::pair{QString::fromUtf8("régi.ul"), win1250},
+                                      std::pair{QString::fromUtf8("régi2.ul"), utf8}}) {
+    QAction* chosen = item(caption);
+    ASSERT_TRUE(chosen) << caption.toStdString();
+    SheetModel().Header.KSZ = "0000";
+    chosen->trigger();
+    EXPECT_TRUE(boxes.shown.empty()) << caption.toStdString() << ": " << (boxes.shown.empty() ? "" : boxes.shown[0].text);
+    EXPECT_EQ(SheetModel().Header.KSZ, "1234") << caption.toStdString();
+    EXPECT_EQ(Program().RecentSheets[1], name) << caption.toStdString();  // the very file, first now
+  }
 }
 
 // The disk is full while the program runs. The sheet's prompt comes first;

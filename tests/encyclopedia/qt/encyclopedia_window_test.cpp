@@ -30,10 +30,6 @@ class EncyclopediaWindowTest : public testing::FreshState {
  protected:
   void SetUp() override {
     FreshState::SetUp();
-    ResetEditorState();
-    ResetProgramState();
-    ResetWindowLinks();
-    ResetEncyclopediaState();
     InstallMessageBoxes(&boxes);
     // The demo encyclopedia, in a folder of the test's own.
     const char* source = std::getenv("VORDA_SOURCE_DIR");
@@ -48,8 +44,6 @@ class EncyclopediaWindowTest : public testing::FreshState {
     form.reset();
     main.reset();
     InstallMessageBoxes(nullptr);
-    ResetWindowLinks();
-    ResetEncyclopediaState();
     FreshState::TearDown();
   }
 

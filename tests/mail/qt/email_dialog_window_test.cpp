@@ -18,6 +18,7 @@
 #include "editor/window_links.h"
 #include "mail/email_dialog.h"
 #include "platform/message_box.h"
+#include "platform/win1250.h"
 #include "support/state_reset.h"
 #include "support/temp_dir.h"
 
@@ -35,10 +36,6 @@ class EmailDialogWindowTest : public testing::FreshState {
  protected:
   void SetUp() override {
     FreshState::SetUp();
-    ResetProgramState();
-    ResetEditorState();
-    ResetEmailDialog();
-    ResetWindowLinks();
     InstallMessageBoxes(&boxes);
     Program().ProgramDir = dir.path() + "/";
     main_window.resize(680, 545);
@@ -48,10 +45,6 @@ class EmailDialogWindowTest : public testing::FreshState {
   void TearDown() override {
     form.reset();
     InstallMessageBoxes(nullptr);
-    ResetWindowLinks();
-    ResetEmailDialog();
-    ResetEditorState();
-    ResetProgramState();
     FreshState::TearDown();
   }
 
@@ -105,6 +98,36 @@ TEST_F(EmailDialogWindowTest, ShowsTheHeaderAndTakesTypedDigitsOnly) {
   EXPECT_TRUE(std::filesystem::exists(dir.path() + "/1234_0012.emv"));
   EXPECT_FALSE(form->isVisible());
   EXPECT_TRUE(Editor().EditorReady);
+}
+
+// F2 that meets a broken queue part and then a sheet it cannot write says both
+// in one box.
+TEST_F(EmailDialogWindowTest, ASaveThatMeetsTwoProblemsShowsOneBox) {
+  TAccountRecord r;
+  r.KSZ = "1234";
+  r.SZLA = "5678";
+  r.KOD = "Titok12";
+  AppendAccount(r);
+  auto& h = SheetModel().Header;
+  h.KSZ = "1234";
+  h.FORD = "0012";
+  h.SZLA = "05678";
+  h.PSW = "Titok12";
+  h.PREKAR = "0123";  // a queue part that starts with 0
+  h.PREFORD = "0007";
+  SheetModel().Lines.SheetCodes[3] = "HOSSZU";
+
+  Windows().ShowEmailDialog();
+  QApplication::processEvents();
+  for (QAction* a : form->actions())
+    if (a->shortcut() == QKeySequence(Qt::Key_F2)) a->trigger();
+  QApplication::processEvents();
+  ASSERT_EQ(boxes.shown.size(), 1u);
+  EXPECT_EQ(boxes.shown[0].text,
+            "A sorbanálló rész hibás!\rAz UL nem sorbanállósként lesz elmentve!\r\r"
+            "A(z) 3. sor kódja (HOSSZU) nem fér el a fájlban, a lap nem lett mentve."_w);
+  EXPECT_EQ(boxes.shown[0].kind, MessageKind::Error);
+  EXPECT_TRUE(form->isVisible());  // nothing saved: the dialog stays
 }
 
 // As the program makes it: its controls come with its first show, and the

@@ -42,9 +42,6 @@ class SendDialogWindowTest : public testing::FreshState {
  protected:
   void SetUp() override {
     FreshState::SetUp();
-    ResetProgramState();
-    ResetSendDialog();
-    ResetWindowLinks();
     InstallMessageBoxes(&boxes);
     InstallMailTransport(&mailer);
     Program().Options.SMTP = "smtp.pelda.hu";
@@ -57,9 +54,6 @@ class SendDialogWindowTest : public testing::FreshState {
     form.reset();
     InstallMailTransport(nullptr);
     InstallMessageBoxes(nullptr);
-    ResetWindowLinks();
-    ResetSendDialog();
-    ResetProgramState();
     FreshState::TearDown();
   }
 
@@ -338,7 +332,7 @@ TEST_F(SendDialogWindowTest, ControlsMadeAtTheFirstShowLookAndWorkTheSame) {
   EXPECT_EQ(form->MailFrom()->text(), "en@p.hu");
   EXPECT_TRUE(form->MailCC()->hasFocus());
   // The stand-in chooses; were it lost, the open dialog would wait here.
-  QTimer::singleShot(0, [] {
+  QTimer::singleShot(0, form.get(), [] {
     if (QWidget* open = QApplication::activeModalWidget(); open && open->inherits("QFileDialog")) open->close();
   });
   form->AddButton()->click();

@@ -31,10 +31,6 @@ class MapWindowTest : public testing::FreshState {
  protected:
   void SetUp() override {
     testing::FreshState::SetUp();
-    ResetEditorState();
-    ResetProgramState();
-    ResetWindowLinks();
-    ResetMapView();
     std::string error;
     ASSERT_TRUE(LoadMapDatBytes(testing::InventedMapDat(), error)) << error;
     ReadMapNameList(testing::InventedMapLst(), MapListKind::MapLst);
@@ -46,10 +42,6 @@ class MapWindowTest : public testing::FreshState {
   }
   void TearDown() override {
     form.reset();
-    ResetWindowLinks();
-    ResetMapView();
-    ResetProgramState();
-    ResetEditorState();
     testing::FreshState::TearDown();
   }
 

@@ -24,8 +24,9 @@ TEST(QtDesktop, ATypedNameIsGivenBackEvenWhenNoSuchFileExists) {
   WhenTheDialogIsUp([](QFileDialog& d) {
     d.selectFile("missing.ul");
     // Whatever the dialog does not take (a "file not found" box) is closed
-    // with it, so that a refusal fails the test instead of hanging it.
-    QTimer::singleShot(500, [] {
+    // with it, so that a refusal fails the test instead of hanging it. Only
+    // while the dialog lives: later tests have boxes of their own.
+    QTimer::singleShot(500, &d, [] {
       while (QWidget* w = QApplication::activeModalWidget()) w->close();
     });
     static_cast<QDialog&>(d).accept();  // as the Open button does

@@ -53,5 +53,23 @@ TEST(QtText, EveryCharacterBecomesTheByteIconvGivesOrAQuestionMark) {
   EXPECT_EQ(FromQString(QString::fromUtf8("Árvíztűrő 😀!")), "Árvíztűrő ?!"_w);
 }
 
+// A file name reads as the file system spells it: valid UTF-8 as UTF-8, any
+// other bytes as Windows-1250.
+TEST(QtText, AFileNameIsUtf8WhenValidAndWindows1250Otherwise) {
+  const struct {
+    std::string bytes;
+    const char* shown;  // UTF-8
+  } cases[] = {
+      {"r\xE9gi.ul", "régi.ul"},             // Windows-1250 é
+      {"r\xC3\xA9gi2.ul", "régi2.ul"},        // UTF-8 é
+      {"1234-0012.ul", "1234-0012.ul"},
+      {"\xC1rv\xEDzt\xFBr\xF5.ul", "Árvíztűrő.ul"},
+      {"x\xC3", "xĂ"},                         // a UTF-8 sequence cut off
+      {"\xC3\xA9\xE9", "Ă©é"},                 // valid UTF-8, then a byte that is not
+      {"\xC0\xAF.ul", "ŔŻ.ul"},                // an overlong "/" is no UTF-8
+  };
+  for (const auto& c : cases) EXPECT_EQ(FileNameToQString(c.bytes), QString::fromUtf8(c.shown)) << c.shown;
+}
+
 }  // namespace
 }  // namespace vorda
