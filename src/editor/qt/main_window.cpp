@@ -170,7 +170,11 @@ void TForm1::BuildRecentMenu() {
 }
 
 void TForm1::AppBringToFront(Qt::ApplicationState state) {
-  if (state == Qt::ApplicationActive) raise();
+  if (state != Qt::ApplicationActive) return;
+  raise();
+  // A box that waits for an answer stays over the sheet, also where no window
+  // manager keeps a dialog above its window.
+  if (QWidget* box = QApplication::activeModalWidget()) box->raise();
 }
 
 void TForm1::FormActivate() { FirstActivation(); }
