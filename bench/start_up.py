@@ -56,6 +56,7 @@ MENU_WINDOW = "bare Qt window + menu, text, 2nd window"
 STEPS = (
     ("main", "exec to main (loading the program and its libraries)"),
     ("app", "QApplication"),
+    ("folder", "the folder's lock and the sweep of broken-off saves"),
     ("ini", "main window up to the ini file read"),
     ("map", "map (MAP.DAT)"),
     ("names", "names (MAP.LST)"),

@@ -403,17 +403,10 @@ WriteFaults g_write_faults;
 // "<name>.tmp<pid>" of a process that no longer runs: what a save killed in
 // the middle left behind.
 bool IsStaleTempOf(std::string_view entry, std::string_view base) {
-  const std::string prefix = std::string(base) + ".tmp";
-  if (entry.size() <= prefix.size() || entry.size() > prefix.size() + 10 || entry.substr(0, prefix.size()) != prefix)
-    return false;
-  long long pid = 0;
-  for (const char c : entry.substr(prefix.size())) {
-    if (c < '0' || c > '9') return false;
-    pid = pid * 10 + (c - '0');
-  }
-  if (pid <= 0 || pid > std::numeric_limits<pid_t>::max()) return false;
-  if (static_cast<pid_t>(pid) == ::getpid()) return true;
-  return ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
+  const auto temp = ParseSaveTempName(entry);
+  if (!temp || temp->target != base) return false;
+  if (static_cast<pid_t>(temp->pid) == ::getpid()) return true;
+  return ProcessGone(temp->pid);
 }
 
 void RemoveStaleTemps(const std::string& folder, std::string_view base) {
@@ -444,6 +437,25 @@ bool WriteAll(int fd, std::string_view bytes) {
 }
 
 }  // namespace
+
+std::optional<SaveTempName> ParseSaveTempName(std::string_view entry) {
+  const std::size_t at = entry.rfind(".tmp");
+  if (at == std::string_view::npos || at == 0) return std::nullopt;
+  const std::string_view digits = entry.substr(at + 4);
+  if (digits.empty() || digits.size() > 10 || digits.front() == '0') return std::nullopt;
+  long long pid = 0;
+  for (const char c : digits) {
+    if (c < '0' || c > '9') return std::nullopt;
+    pid = pid * 10 + (c - '0');
+  }
+  if (pid > std::numeric_limits<pid_t>::max()) return std::nullopt;
+  return SaveTempName{std::string(entry.substr(0, at)), pid};
+}
+
+bool ProcessGone(long long pid) {
+  if (pid <= 0 || pid > std::numeric_limits<pid_t>::max()) return false;
+  return ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
+}
 
 WriteFaults& FileWriteFaults() { return g_write_faults; }
 void ResetWriteFaults() { g_write_faults = WriteFaults{}; }

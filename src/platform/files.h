@@ -186,6 +186,18 @@ struct FileWriteResult {
 FileWriteResult WriteFileAtomically(const std::string& path, std::string_view bytes,
                                     FileAccess access = FileAccess::Shared);
 
+// The name of the temporary file a save writes first, "<name>.tmp<pid>",
+// taken apart: the name of the file it was to replace and the process that
+// wrote it. Nullopt for any other name (no digits, a leading zero, a number
+// no process can have).
+struct SaveTempName {
+  std::string target;
+  long long pid = 0;
+};
+std::optional<SaveTempName> ParseSaveTempName(std::string_view entry);
+// Whether no process of that number runs any more.
+bool ProcessGone(long long pid);
+
 // Why a save failed, in plain Hungarian (Windows-1250): no space, no
 // permission, a read-only disk, a folder in the way, or the system's own text.
 std::string WriteErrorText(int error);

@@ -241,5 +241,37 @@ TEST_F(AtomicWriteTest, ARealFullOrReadOnlyDiskKeepsTheOldFile) {
   EXPECT_EQ(WEXITSTATUS(status), 0) << said;
 }
 
+TEST(SaveTempNameTest, OnlyTheNamesASaveGivesItsTemporaryFileAreTakenApart) {
+  struct Case {
+    const char* entry;
+    const char* target;  // nullptr: not a save's temporary file
+    long long pid;
+  };
+  const Case cases[] = {
+      {"vorda40.ini.tmp4242", "vorda40.ini", 4242},
+      {"a.tmp5.tmp77", "a.tmp5", 77},  // a file whose own name ends in ".tmp5"
+      {"x.tmp123", "x", 123},          // any name: the caller decides whose file it is
+      {"x.tmp", nullptr, 0},
+      {".tmp12", nullptr, 0},
+      {"x.tmp007", nullptr, 0},        // a pid is never written with a leading zero
+      {"x.tmp12a", nullptr, 0},
+      {"x.tmp99999999999", nullptr, 0},  // more digits than a pid has
+      {"x.tmp4294967296", nullptr, 0},
+      {"lap.ul", nullptr, 0},
+  };
+  for (const Case& c : cases) {
+    const auto parsed = ParseSaveTempName(c.entry);
+    if (!c.target) {
+      EXPECT_FALSE(parsed) << c.entry;
+      continue;
+    }
+    ASSERT_TRUE(parsed) << c.entry;
+    EXPECT_EQ(parsed->target, c.target);
+    EXPECT_EQ(parsed->pid, c.pid);
+  }
+  EXPECT_FALSE(ProcessGone(::getpid()));
+  EXPECT_TRUE(ProcessGone(DeadPid()));
+}
+
 }  // namespace
 }  // namespace vorda

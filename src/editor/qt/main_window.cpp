@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <QFile>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -23,6 +22,7 @@
 #include "editor/start_up.h"
 #include "editor/window_links.h"
 #include "platform/ini_file.h"
+#include "platform/program_folder.h"
 #include "platform/qt/event_guard.h"
 #include "platform/qt/qt_keys.h"
 #include "platform/qt/qt_text.h"
@@ -69,8 +69,7 @@ void TForm1::FormCreate(const QStringList& arguments, const QString& program_dir
   connect(qApp, &QGuiApplication::applicationStateChanged, this, &TForm1::AppBringToFront);
 
   auto& program = Program();
-  const QString folder = program_dir.isEmpty() ? QCoreApplication::applicationDirPath() : program_dir;
-  program.ProgramDir = QFile::encodeName(folder).toStdString();
+  program.ProgramDir = program_dir.isEmpty() ? ProgramFolder() : QFile::encodeName(program_dir).toStdString();
   if (program.ProgramDir.empty() || program.ProgramDir.back() != '/') program.ProgramDir += '/';
 
   // Screens of more than 96 pixels per inch get the smaller font, and the
@@ -172,7 +171,11 @@ void TForm1::BuildRecentMenu() {
 }
 
 void TForm1::AppBringToFront(Qt::ApplicationState state) {
-  if (state == Qt::ApplicationActive) raise();
+  if (state != Qt::ApplicationActive) return;
+  raise();
+  // A box that waits for an answer stays over the sheet, also where no window
+  // manager keeps a dialog above its window.
+  if (QWidget* box = QApplication::activeModalWidget()) box->raise();
 }
 
 void TForm1::FormActivate() { FirstActivation(); }

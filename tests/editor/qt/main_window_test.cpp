@@ -287,6 +287,30 @@ TEST_F(MainWindowTest, TheSheetComesToTheFrontWhenTheProgramIsActivated) {
   form->removeEventFilter(&counter);
 }
 
+// A box open when the program is activated (such as one shown at start, before
+// the program was active) stays over the sheet.
+TEST_F(MainWindowTest, AnOpenBoxStaysOverTheSheetWhenTheProgramIsActivated) {
+  Open();
+  QWidget box(form.get(), Qt::Dialog);
+  box.setWindowModality(Qt::ApplicationModal);
+  box.setGeometry(form->geometry().center().x() - 50, form->geometry().center().y() - 20, 100, 40);
+  box.show();
+  for (int i = 0; i < 20; ++i) QApplication::processEvents();
+  RaiseCounter form_raised;
+  RaiseCounter box_raised;
+  form->installEventFilter(&form_raised);
+  box.installEventFilter(&box_raised);
+  emit qApp->applicationStateChanged(Qt::ApplicationActive);
+  EXPECT_EQ(form_raised.raised, 1);
+  EXPECT_EQ(box_raised.raised, 1);
+  for (int i = 0; i < 20; ++i) QApplication::processEvents();
+  if (QGuiApplication::platformName() != "offscreen") {
+    EXPECT_EQ(QGuiApplication::topLevelAt(form->geometry().center()), box.windowHandle());
+  }
+  form->removeEventFilter(&form_raised);
+  box.removeEventFilter(&box_raised);
+}
+
 TEST_F(MainWindowTest, EscClosesTheWindow) {
   Open();
   ASSERT_TRUE(form->isVisible());
