@@ -90,8 +90,8 @@ bool Remove(const std::string& path) { return ::unlink(path.c_str()) == 0 || err
 std::string AlreadyRunningText(const std::string& folder) {
   return "A Vorda40 UL tervező program már fut ebből a mappából:\r"_w + PrintableText(Utf8ToWin1250(folder)) +
          "\r\rEgy mappából egyszerre csak egy példány futhat, különben a két példány felülírná egymás "
-         "beállításait, számláit és noteszeit. Ez a példány nem indul el: használja a már futót, vagy zárja be, "
-         "és indítsa újra."_w;
+         "beállításait, számláit és noteszeit. Ez a példány nem indul el: használd a már futót, vagy zárd be, "
+         "és indítsd újra."_w;
 }
 
 bool MayRunOnFolder(const FolderLock& lock, const std::string& program_dir) {
@@ -163,7 +163,7 @@ std::string BrokenSavesText(const std::vector<BrokenSave>& broken) {
   for (const BrokenSave& b : broken) {
     text += "\r" + b.file + ": " +
             (b.kept ? "a fájl a korábbi tartalmával maradt meg."_w : "a fájl nem lett elmentve."_w);
-    if (b.mail) text += " Küldés előtt írja ki újra Alt+F2-vel!"_w;
+    if (b.mail) text += " Küldés előtt írd ki újra Alt+F2-vel!"_w;
   }
   text += "\r\rA félbemaradt mentések ideiglenes fájljait a program törölte."_w;
   return text;

@@ -143,8 +143,8 @@ TEST(BrokenSavesTextTest, NamesEachFileWithWhatBecameOfIt) {
                              {"notesz/1234.not", false, false}}),
             "A program egy korábbi futásakor ezeknek a fájloknak a mentése félbeszakadt:\r"
             "\rvorda40.ini: a fájl a korábbi tartalmával maradt meg."
-            "\r1234-0012.emv: a fájl a korábbi tartalmával maradt meg. Küldés előtt írja ki újra Alt+F2-vel!"
-            "\r5678-0003.emv: a fájl nem lett elmentve. Küldés előtt írja ki újra Alt+F2-vel!"
+            "\r1234-0012.emv: a fájl a korábbi tartalmával maradt meg. Küldés előtt írd ki újra Alt+F2-vel!"
+            "\r5678-0003.emv: a fájl nem lett elmentve. Küldés előtt írd ki újra Alt+F2-vel!"
             "\rnotesz/1234.not: a fájl nem lett elmentve."
             "\r\rA félbemaradt mentések ideiglenes fájljait a program törölte."_w);
 }
@@ -170,8 +170,8 @@ TEST_F(MayRunTest, ASecondCopySaysSoOnItsErrorOutputAndInABox) {
   const std::string text = AlreadyRunningText(dir.path());
   EXPECT_EQ(text, "A Vorda40 UL tervező program már fut ebből a mappából:\r"_w + dir.path() +
                       "\r\rEgy mappából egyszerre csak egy példány futhat, különben a két példány felülírná egymás "
-                      "beállításait, számláit és noteszeit. Ez a példány nem indul el: használja a már futót, vagy "
-                      "zárja be, és indítsa újra."_w);
+                      "beállításait, számláit és noteszeit. Ez a példány nem indul el: használd a már futót, vagy "
+                      "zárd be, és indítsd újra."_w);
   ASSERT_EQ(boxes.shown.size(), 1u);
   EXPECT_EQ(boxes.shown[0].text, text);
   std::string line = Win1250ToUtf8(text);
