@@ -133,7 +133,7 @@ TEST_F(StartToCloseTest, WhatOneRunLeavesTheNextFindsAgain) {
 
 TEST_F(StartToCloseTest, SavedWithF2AndClosedWithEscTheNextRunStartsWhereThisOneEnded) {
   Start();
-  form->move(120, 70);
+  form->move(100, 70);
   Key(Qt::Key_Down);
   Key(Qt::Key_Right);
   Key(Qt::Key_Right);
@@ -154,7 +154,7 @@ TEST_F(StartToCloseTest, SavedWithF2AndClosedWithEscTheNextRunStartsWhereThisOne
   EXPECT_EQ(SheetModel().Header.KSZ, "1234");
   EXPECT_EQ(SheetModel().Lines.SheetParams[2][1], 49);  // 4, then the 9 typed
   EXPECT_EQ(Editor().CursorCell, cursor);
-  EXPECT_EQ(form->pos(), QPoint(120, 70));
+  EXPECT_EQ(form->pos(), QPoint(100, 70));
 }
 
 // The disk is full while the program runs. The sheet's prompt comes first;
