@@ -37,19 +37,22 @@ std::vector<ScreenAreas> Screens() {
 
 void Fit(QWidget& w, QPoint wanted) {
   FrameMargins frame = g_last_frame;
-  if (const auto known = KnownFrame(w)) {
+  const auto known = KnownFrame(w);
+  if (known) {
     frame = *known;
     if (!Frameless(w)) g_last_frame = *known;
-  } else if (Frameless(w)) {
-    frame = {};
   }
   const std::vector<ScreenAreas> screens = Screens();
   const WindowSpot spot = FitOnScreen({wanted.x(), wanted.y()}, w.width(), w.height(), frame, screens);
-  if (QPoint(spot.Left, spot.Top) != w.pos()) w.move(spot.Left, spot.Top);
+  QPoint to(spot.Left, spot.Top);
+  // A window that exists on the screen but has no frame yet is moved by its
+  // own area's corner: put that inside the frame it is going to get.
+  if (!known && w.testAttribute(Qt::WA_WState_Created)) to += QPoint(frame.Left, frame.Top);
+  if (to != w.pos()) w.move(to);
 }
 
 // Fits a window again once the window manager has framed it: at its next show,
-// and at the first move or activation after it (the frame is known by then).
+// and at the first move or activation after it at which its frame is known.
 class FrameWatch : public QObject {
  public:
   static constexpr const char* kName = "vorda-frame-watch";
@@ -68,7 +71,7 @@ class FrameWatch : public QObject {
         break;
       case QEvent::Move:
       case QEvent::WindowActivate:
-        if (e->spontaneous() && window_.isVisible()) {
+        if (e->spontaneous() && window_.isVisible() && KnownFrame(window_)) {
           armed_ = false;
           Fit(window_, window_.pos());
         }
