@@ -37,8 +37,10 @@ std::optional<int> PositiveWhole(std::string_view s) {
 }
 
 // A scale of D / 96 split into the whole factor and the look of what is left.
-// A hair below a whole number (1.9999 from a rounded list) counts as it.
-int WholeFactor(double scale) { return std::max(1, static_cast<int>(std::floor(scale + 1e-6))); }
+// A hair below a whole number (1.9999 from a rounded list) counts as it; no
+// screen is scaled by more than kMaxFactor, whatever a variable says.
+constexpr double kMaxFactor = 64;
+int WholeFactor(double scale) { return static_cast<int>(std::clamp(std::floor(scale + 1e-6), 1.0, kMaxFactor)); }
 bool LeftIsLarge(double scale, int factor) { return scale / factor > 1.0 + 1e-6; }
 
 struct ScreenFactor {

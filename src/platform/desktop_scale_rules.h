@@ -54,11 +54,10 @@ ScaleChoice ChooseDesktopScale(const ScaleEnvironment& env, int desktop_dpi);
 // when there is none.
 int XftDpiFromResources(std::string_view resources);
 
-// The dots per inch of the first screen of the offscreen platform's
-// configuration file (JSON, {"screens": [{"logicalDpi": 144, ...}]}) is read by
-// platform/qt; the name of the platform Qt will start on is worked out here:
-// "-platform" on the command line, else QT_QPA_PLATFORM (its first name,
-// without options), else "xcb" where an X display is named, else empty.
+// The name of the platform Qt will start on, whose way of reading the desktop's
+// dots per inch is then followed: "-platform" on the command line, else
+// QT_QPA_PLATFORM (its first name, without options), else "wayland" in a Wayland
+// session, else "xcb" where an X display is named, else empty.
 std::string PlatformName(std::string_view argument_platform, std::string_view qt_qpa_platform,
                          std::string_view display, std::string_view wayland_display,
                          std::string_view session_type);

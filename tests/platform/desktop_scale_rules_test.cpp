@@ -72,6 +72,8 @@ TEST(DesktopScaleRules, TheUsersFactorsAreMadeWholeAndTheirFractionsChooseTheLoo
        {{"QT_FONT_DPI", "120"}, {"QT_SCALE_FACTOR_ROUNDING_POLICY", kUnset}, {"QT_USE_PHYSICAL_DPI", kUnset}}},
       {"desktop unknown", Users({{"QT_SCALE_FACTOR", "1.75"}}), 0, 1, false, {{"QT_SCALE_FACTOR", "1"}}},
       {"desktop unknown, whole", Users({{"QT_SCALE_FACTOR", "3"}}), 0, 3, false, {}},
+      {"absurdly large", Users({{"QT_SCREEN_SCALE_FACTORS", "DP=8990342055"}}), 96, 64, true,
+       {{"QT_SCREEN_SCALE_FACTORS", "DP=64"}, {"QT_SCALE_FACTOR", kUnset}, {"QT_FONT_DPI", "120"}}},
       {"scaling off", Users({{"QT_SCALE_FACTOR", "1.5"}, {"QT_ENABLE_HIGHDPI_SCALING", "0"}}), 144, 1, false, {}},
   };
   for (const Case& k : cases) {

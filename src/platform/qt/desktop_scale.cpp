@@ -7,7 +7,6 @@
 #include <QJsonObject>
 #include <QScreen>
 #include <cstdlib>
-#include <cstring>
 #include <memory>
 #include <xcb/xcb.h>
 

@@ -6,7 +6,6 @@
 // variables are set so that Qt scales by a whole factor and sizes fonts and
 // styles for 96 or 120 dots per inch. Once the application is made, the
 // user's own variables go back into the environment.
-#include <QStringList>
 #include <map>
 #include <optional>
 #include <string>
