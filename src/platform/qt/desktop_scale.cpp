@@ -32,9 +32,10 @@ std::string ArgumentPlatform(int argc, char** argv) {
   return {};
 }
 
-// Xft.dpi from the X server's resources, as Qt's X platform reads it when it
-// starts: one short connection, one property. 0 without a server or a value.
-int XftDpi(const std::string& display) {
+}  // namespace
+
+// One short connection, one property.
+int XftDpiOfDisplay(const std::string& display) {
   int screen_number = 0;
   xcb_connection_t* raw = xcb_connect(display.empty() ? nullptr : display.c_str(), &screen_number);
   const std::unique_ptr<xcb_connection_t, void (*)(xcb_connection_t*)> connection(raw, xcb_disconnect);
@@ -52,6 +53,8 @@ int XftDpi(const std::string& display) {
   const auto* text = static_cast<const char*>(xcb_get_property_value(reply.get()));
   return XftDpiFromResources(std::string_view(text, static_cast<std::size_t>(xcb_get_property_value_length(reply.get()))));
 }
+
+namespace {
 
 // The offscreen platform's screens come from the "configfile" option of its
 // name: the first screen's logical dots per inch, 96 without one.
@@ -89,7 +92,7 @@ DesktopScale::DesktopScale(int argc, char** argv) {
                                             EnvText("XDG_SESSION_TYPE"));
   int dpi = 0;
   if (platform == "xcb")
-    dpi = XftDpi(EnvText("DISPLAY"));
+    dpi = XftDpiOfDisplay(EnvText("DISPLAY"));
   else if (platform == "offscreen")
     dpi = OffscreenDpi(argument.empty() ? qpa : argument);
   // Under X without Xft.dpi, Qt takes 96.

@@ -14,6 +14,10 @@
 
 namespace vorda {
 
+// Xft.dpi from the resources of the X server `display` names (empty: DISPLAY),
+// as Qt's X platform reads it when it starts; 0 without a server or a value.
+int XftDpiOfDisplay(const std::string& display);
+
 class DesktopScale {
  public:
   // Before the application is made; `argc`, `argv` as main has them.
