@@ -35,8 +35,9 @@ namespace vorda {
 
 int ProgramMain(int argc, char** argv) {
   TimingMark("main");
-  UseWholeDesktopScale();
+  DesktopScale scale(argc, argv);
   QApplication app(argc, argv);
+  scale.ApplicationMade();
   StartTimingMarks(app);
   TimingMark("app");
   // Qt's own buttons and file dialog in Hungarian like the rest (English when

@@ -26,6 +26,7 @@
 #include "platform/qt/event_guard.h"
 #include "platform/qt/qt_keys.h"
 #include "platform/qt/qt_text.h"
+#include "platform/qt/window_placement.h"
 #include "platform/timing_marks.h"
 
 namespace vorda {
@@ -75,12 +76,14 @@ void TForm1::FormCreate(const QStringList& arguments, const QString& program_dir
   // Screens of more than 96 pixels per inch get the smaller font, and the
   // texts on the grid move up a pixel. The pixels per inch are those left after
   // the desktop's whole scale factor: 192 gives 96 (the normal font, every pixel
-  // doubled), 240 gives 120.
+  // doubled), 240 gives 120. Whatever is left above 96, the sheet is drawn as
+  // at 120, the large-font screen it was laid out for: at 144 or 168 a 7-point
+  // font would be taller than the lines are apart.
   auto& ed = Editor();
   ed.LargeFontOffset = 0;
   const int ppi = logicalDpiX();
   if (ppi > 96) {
-    canvas_.SetPixelsPerInch(ppi);
+    canvas_.SetPixelsPerInch(kLargeFontPixelsPerInch);
     canvas_.SetFontSize(7);
     ed.LargeFontOffset = -1;
   }
@@ -88,7 +91,8 @@ void TForm1::FormCreate(const QStringList& arguments, const QString& program_dir
   std::vector<std::string> args;
   for (const QString& a : arguments) args.push_back(QFile::encodeName(a).toStdString());
   program.IniPath = IniPathFor(program.ProgramDir, args);
-  if (ReadIniAtStart(FileIniStorage(program.IniPath))) move(program.Options.FormLeft, program.Options.FormTop);
+  if (ReadIniAtStart(FileIniStorage(program.IniPath)))
+    PlaceOnScreen(*this, QPoint(program.Options.FormLeft, program.Options.FormTop));
   TimingMark("ini");
   program.FirstActivation = true;
 

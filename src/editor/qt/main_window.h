@@ -31,6 +31,8 @@ class TForm1 : public QWidget {
 
   static constexpr int kSheetWidth = 680;
   static constexpr int kSheetHeight = 545;
+  // The pixels per inch the sheet is drawn for on every screen of more than 96.
+  static constexpr int kLargeFontPixelsPerInch = 120;
 
   QtCanvas& SheetImage() { return canvas_; }
 

@@ -12,6 +12,7 @@
 #include "editor/window_links.h"
 #include "platform/qt/event_guard.h"
 #include "platform/qt/qt_text.h"
+#include "platform/qt/window_placement.h"
 #include "platform/win1250.h"
 
 namespace vorda {
@@ -36,6 +37,7 @@ TForm9::TForm9(QWidget* main, ControlsMade made) : LateControlsWindow(main, Qt::
   if (o.NotesHeight == 0) o.NotesHeight = 100;
   move(o.NotesLeft, o.NotesTop);
   resize(o.NotesWidth, o.NotesHeight);
+  PlaceOnScreen(*this, QPoint(o.NotesLeft, o.NotesTop));
   if (o.ShowNotes) show();
 }
 

@@ -150,10 +150,7 @@ void TForm6::MakeControls() {
 void TForm6::showEvent(QShowEvent* e) {
   QWidget::showEvent(e);
   if (e->spontaneous()) return;
-  if (main_ != nullptr) {
-    const QRect m = main_->frameGeometry();
-    move(m.left() + (m.width() - width()) / 2, m.top() + (m.height() - height()) / 2);
-  }
+  CentreOnMainWindow(this, main_);
   GuardEvent([this] { FormActivate(); });
 }
 

@@ -118,10 +118,7 @@ void TForm8::Button3Click() {
 
 void TForm8::showEvent(QShowEvent* e) {
   QWidget::showEvent(e);
-  if (main_ != nullptr) {
-    const QRect m = main_->frameGeometry();
-    move(m.left() + (m.width() - frameGeometry().width()) / 2, m.top() + (m.height() - frameGeometry().height()) / 2);
-  }
+  CentreOnMainWindow(this, main_);
 }
 
 void TForm8::closeEvent(QCloseEvent* e) {

@@ -15,6 +15,7 @@
 #include "orders/orders_state.h"
 #include "platform/qt/event_guard.h"
 #include "platform/qt/qt_text.h"
+#include "platform/qt/window_placement.h"
 #include "platform/win1250.h"
 
 namespace vorda {
@@ -208,7 +209,7 @@ void TForm3::FormCreate() {
   BuildControls();
 
   const auto& options = Program().Options;
-  move(options.MapLeft, options.MapTop);
+  PlaceOnScreen(*this, QPoint(options.MapLeft, options.MapTop));
   MapView().Col = kMapViewCentre;
   MapView().Row = kMapViewCentre;
   MapView().EmptyMapCell = MapCell{};

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <map>
 #include <memory>
+#include <string_view>
 #include <tuple>
 #include <utility>
 
@@ -178,25 +179,55 @@ std::array<unsigned char, 256> FitOrder() {
   return order;
 }
 
-std::unique_ptr<Face> MakeFixedFace(int pixels, bool bold) {
-  auto face = std::make_unique<Face>();
-  face->fixed = true;
-  face->pixels = pixels;
-  face->bold = bold;
-  const QFont font = MakeFont(true, pixels, bold);
-  const QFontMetrics metrics(font);
-  face->cell_top = 0;
-  face->cell_height = metrics.ascent() + metrics.descent();
-  // Liberation Mono's capitals are taller than Courier New's (0.571 em): its
-  // glyphs sit lower by the difference, so that their tops start where Courier
-  // New's do. The status labels depend on it: the band of line 40 clears the
-  // top three rows of their line.
-  const int taller = qRound(QFontMetricsF(font).capHeight()) - qRound(0.571 * pixels);
-  face->baseline = metrics.ascent() + std::max(0, taller);
-  // Every character steps by the same advance; the masks are made as the
-  // characters are first drawn.
-  for (Glyph& g : face->glyphs) g.advance = FixedPitchAdvanceOf(pixels);
-  return face;
+// What the fixed-pitch font shows on the sheet and must keep inside the rows
+// its line owns: the codes' capitals (a Q's tail aside: no code has one),
+// digits, "****", signs, and the status labels' letters that reach above the
+// capitals.
+constexpr std::string_view kSheetCharacters = "ABCDEFGHIJKLMNOPRSTUVWXYZ0123456789*-+./:ld";
+// The rows of a line of the sheet, counted from its text's top, that no other
+// line draws on: from the fourth (the fifth on screens above 96 pixels per
+// inch, where the text stands a row higher and the cells reach a row further)
+// to the twelfth. The status line's labels start on the fourth row below their
+// text's top too (the fifth above 96), where line 40's band ends.
+constexpr int kLastSheetRow = 11;
+int FirstSheetRow(bool large) { return large ? 4 : 3; }
+
+// The fixed-pitch font at the largest size, not above the asked one, at which
+// the sheet's characters fit the rows of their line, placed as high as they
+// fit. Liberation Mono's capitals and ascenders are taller than Courier New's,
+// which the sheet was laid out for; at 7 points above 96 pixels per inch it
+// takes the size below. Every character still steps by the asked size's
+// advance, which the sheet's columns are laid out on.
+std::unique_ptr<Face> MakeFixedFace(int pixels, bool bold, bool large) {
+  const int first_row = FirstSheetRow(large);
+  for (int size = pixels; size >= 1; --size) {
+    auto face = std::make_unique<Face>();
+    face->fixed = true;
+    face->pixels = size;
+    face->bold = bold;
+    for (Glyph& g : face->glyphs) g.advance = FixedPitchAdvanceOf(pixels);
+    const QFont font = MakeFont(true, size, bold);
+    GlyphRenderer renderer(font);
+    int top = 0, bottom = -1;
+    bool any = false;
+    for (const char ch : kSheetCharacters) {
+      Glyph& g = face->glyphs[static_cast<unsigned char>(ch)];
+      renderer.Render(static_cast<unsigned char>(ch), g);
+      if (g.bottom < g.top) continue;
+      top = any ? std::min(top, g.top) : g.top;
+      bottom = any ? std::max(bottom, g.bottom) : g.bottom;
+      any = true;
+    }
+    if (bottom - top + 1 > kLastSheetRow - first_row + 1 && size > 1) continue;
+    const QFontMetrics metrics(font);
+    face->baseline = first_row - top;
+    // The background behind a text covers every row its characters may reach.
+    face->cell_top = 0;
+    face->cell_height = std::max(metrics.ascent() + metrics.descent(), face->baseline + metrics.descent());
+    for (const char ch : kSheetCharacters) NoteOverhang(*face, face->glyphs[static_cast<unsigned char>(ch)]);
+    return face;
+  }
+  return nullptr;  // not reached: at one pixel everything fits
 }
 
 // Every character's ink inside `rows` rows and inside its own advance (the
@@ -292,10 +323,10 @@ std::unique_ptr<Face> MakeProportionalFace(int pixels, bool bold, int cell_top) 
 }
 
 // Faces are plain data, shared by every canvas and made on first use.
-Face& FaceFor(bool fixed, int pixels, bool bold, int cell_top) {
-  static std::map<std::tuple<bool, int, bool, int>, std::unique_ptr<Face>> faces;
-  auto& slot = faces[{fixed, pixels, bold, fixed ? 0 : cell_top}];
-  if (!slot) slot = fixed ? MakeFixedFace(pixels, bold) : MakeProportionalFace(pixels, bold, cell_top);
+Face& FaceFor(bool fixed, int pixels, bool bold, bool large) {
+  static std::map<std::tuple<bool, int, bool, bool>, std::unique_ptr<Face>> faces;
+  auto& slot = faces[{fixed, pixels, bold, large}];
+  if (!slot) slot = fixed ? MakeFixedFace(pixels, bold, large) : MakeProportionalFace(pixels, bold, large ? 2 : 1);
   return *slot;
 }
 
@@ -353,7 +384,7 @@ void QtCanvas::SetFontBold(bool bold) {
 QtCanvas::Face& QtCanvas::ChooseFace() const {
   // Points to pixels rounded as Windows does (8 points at 96 pixels per inch = 11).
   const int pixels = std::max(1, (font_size_ * ppi_ + 36) / 72);
-  face_ = &FaceFor(IsFixedPitchName(font_name_), pixels, bold_, ppi_ > 96 ? 2 : 1);
+  face_ = &FaceFor(IsFixedPitchName(font_name_), pixels, bold_, ppi_ > 96);
   return *face_;
 }
 

@@ -5,7 +5,12 @@
 // (which has every Hungarian letter, ő and ű included). The fixed-pitch font
 // steps by a whole number of pixels per character, as Windows spaces it: 7 at
 // the sheet's sizes (8 points at 96 pixels per inch, 7 points above that), which
-// the sheet's columns are laid out on.
+// the sheet's columns are laid out on. Its glyphs are drawn at the largest
+// size, not above the one its points ask for, at which the sheet's characters
+// (capitals, digits, "****", the status labels' letters) keep their ink inside
+// the rows of their line that no other line draws on: from the fourth row below
+// the text's top (the fifth above 96 pixels per inch, where texts stand a row
+// higher and cells reach a row further) to the twelfth.
 //
 // The proportional font is the descriptions' font, and a description must stay
 // inside its line's band: the 12 rows from one below the text's top (the band

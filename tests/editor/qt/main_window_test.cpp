@@ -97,47 +97,44 @@ TEST_F(MainWindowTest, FirstActivationDrawsTheEmptySheetWithTheCursorOnLineOne) 
 }
 
 // The desktop's scale applies by whole factors; what is left of the dots per
-// inch chooses the font. Run at 96 dots per inch with the others, and at 120,
-// 144, 192 and 240 by entries of their own in the test list (offscreen screens
-// of those dots per inch, VORDA_SCREEN_DPI naming them).
-struct ScreenCase {
-  int dpi;          // the desktop's
-  qreal factor;     // Qt's scale, a whole number
-  bool large_font;  // the smaller sheet font of screens of more than 96
-  int char_width;   // of the sheet's font, in the picture's pixels
-};
-// The smaller font is 7 points at what is left of the dots per inch: at 144
-// that is 14 pixels high and 8 wide, wider than the sheet's 7-pixel columns
-// were drawn for but inside its 40-pixel cells.
-constexpr ScreenCase kScreens[] = {
-    {96, 1, false, 7}, {120, 1, true, 7}, {144, 1, true, 8}, {192, 2, false, 7}, {240, 2, true, 7},
+// inch chooses the look: as at 96 when it is 96, as at 120 (the large-font
+// screen the sheet was laid out for) when it is more. Run at 96 dots per inch
+// with the others, and at the desktop scales of today by entries of their own
+// in the test list (offscreen screens of those dots per inch, or a scale
+// factor of the user's; VORDA_SCREEN_DPI names what the desktop asks for).
+struct DesktopCase {
+  int dpi;     // what the desktop asks for
+  int factor;  // Qt's scale, a whole number
+  bool large;  // the look of 120
 };
 
-const ScreenCase* ScreenOf(const QWidget& w) {
-  const int dpi = qRound(w.logicalDpiX() * w.devicePixelRatioF());
-  for (const auto& c : kScreens)
-    if (c.dpi == dpi) return &c;
-  return nullptr;
+DesktopCase Desktop() {
+  const int named = qEnvironmentVariableIntValue("VORDA_SCREEN_DPI");
+  const int dpi = named > 0 ? named : 96;
+  const int factor = std::max(1, dpi / 96);
+  return {dpi, factor, dpi > 96 * factor};
 }
 
-TEST_F(MainWindowTest, TheDesktopsScaleAppliesByWholeFactorsAndWhatIsLeftChoosesTheFont) {
+TEST_F(MainWindowTest, TheDesktopsScaleAppliesByWholeFactorsAndWhatIsLeftChoosesTheLook) {
   Open();
-  const ScreenCase* screen = ScreenOf(*form);
-  ASSERT_NE(screen, nullptr) << form->logicalDpiX() << " x " << form->devicePixelRatioF();
-  if (const int named = qEnvironmentVariableIntValue("VORDA_SCREEN_DPI")) {
-    EXPECT_EQ(screen->dpi, named);
-  }
-  EXPECT_EQ(form->devicePixelRatioF(), screen->factor);
-  EXPECT_EQ(form->logicalDpiX(), qRound(screen->dpi / screen->factor));
-  EXPECT_EQ(Editor().LargeFontOffset, screen->large_font ? -1 : 0);
+  const DesktopCase desktop = Desktop();
+  EXPECT_EQ(form->devicePixelRatioF(), desktop.factor);
+  EXPECT_EQ(form->logicalDpiX(), desktop.large ? 120 : 96);
+  EXPECT_EQ(Editor().LargeFontOffset, desktop.large ? -1 : 0);
   EXPECT_EQ(form->SheetImage().Image().size(), QSize(680, 545));
   EXPECT_EQ(form->width(), 680);
-  EXPECT_EQ(form->SheetImage().TextWidth("M"), screen->char_width);
+  EXPECT_EQ(form->SheetImage().TextWidth("M"), 7);
+  // Programs started from here (the help file's viewer) get the user's own
+  // scaling variables back.
+  EXPECT_FALSE(qEnvironmentVariableIsSet("QT_FONT_DPI"));
+  EXPECT_EQ(qgetenv("QT_SCALE_FACTOR"), qgetenv("VORDA_USERS_SCALE_FACTOR"));
+  EXPECT_EQ(qgetenv("QT_SCREEN_SCALE_FACTORS"), qgetenv("VORDA_USERS_SCREEN_SCALE_FACTORS"));
 }
 
 // What the screen shows of the sheet is its 680 x 545 picture with every pixel
 // made a square of the scale factor, exactly (the menu bar above it is Qt's
-// own drawing and may differ).
+// own drawing and may differ); and it is what the look's own screen (96 or 120
+// dots per inch, run first) shows, every pixel made a square of the factor.
 TEST_F(MainWindowTest, TheSheetOnTheScreenIsItsPictureScaledByTheWholeFactor) {
   Open();
   Key(Qt::Key_M, Qt::NoModifier, "m");
@@ -145,23 +142,39 @@ TEST_F(MainWindowTest, TheSheetOnTheScreenIsItsPictureScaledByTheWholeFactor) {
   Key(Qt::Key_Return);
   Key(Qt::Key_Down);
   for (int i = 0; i < 5; ++i) QApplication::processEvents();
-  const ScreenCase* screen = ScreenOf(*form);
-  ASSERT_NE(screen, nullptr);
-  const int f = static_cast<int>(screen->factor);
+  const DesktopCase desktop = Desktop();
+  const int f = desktop.factor;
+  ASSERT_EQ(form->devicePixelRatioF(), f);
 
   const QImage window = form->grab().toImage().convertToFormat(QImage::Format_RGB32);
   ASSERT_EQ(window.size(), form->size() * f);
   const int top = (form->height() - 545) * f;  // below the menu bar
   const QImage shown = window.copy(0, top, 680 * f, 545 * f);
   const QImage picture = form->SheetImage().Image().convertToFormat(QImage::Format_RGB32);
-  const QImage expected = picture.scaled(680 * f, 545 * f, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-  int differing = 0;
-  for (int y = 0; y < expected.height(); ++y)
-    for (int x = 0; x < expected.width(); ++x)
-      if (shown.pixel(x, y) != expected.pixel(x, y)) ++differing;
-  EXPECT_EQ(differing, 0);
-  const std::string name = "main_window_at_" + std::to_string(screen->dpi) + "_dpi.png";
+  const auto differing = [](const QImage& a, const QImage& b) {
+    if (a.size() != b.size()) return -1;
+    int n = 0;
+    for (int y = 0; y < a.height(); ++y)
+      for (int x = 0; x < a.width(); ++x)
+        if (a.pixel(x, y) != b.pixel(x, y)) ++n;
+    return n;
+  };
+  EXPECT_EQ(differing(shown, picture.scaled(680 * f, 545 * f, Qt::IgnoreAspectRatio, Qt::FastTransformation)), 0);
+  const QByteArray named_case = qgetenv("VORDA_DESKTOP_CASE");
+  const std::string desktop_case = named_case.isEmpty() ? std::to_string(desktop.dpi) + "_dpi" : named_case.toStdString();
+  const std::string name = "main_window_at_" + desktop_case + ".png";
   EXPECT_TRUE(window.save(Artefact(name.c_str())));
+  if (named_case.isEmpty()) return;
+
+  const std::string own = "sheet_at_" + desktop_case + ".png";
+  EXPECT_TRUE(shown.save(Artefact(own.c_str())));
+  const int look = desktop.large ? 120 : 96;
+  if (desktop.dpi == look) return;
+  const std::string base = "sheet_at_" + std::to_string(look) + "_dpi.png";
+  const QImage reference = QImage(Artefact(base.c_str())).convertToFormat(QImage::Format_RGB32);
+  ASSERT_FALSE(reference.isNull()) << base;
+  EXPECT_EQ(differing(shown, reference.scaled(680 * f, 545 * f, Qt::IgnoreAspectRatio, Qt::FastTransformation)), 0)
+      << desktop.dpi << " dots per inch against " << look;
 }
 
 TEST_F(MainWindowTest, TypingALineEditsTheSheetAndDrawsIt) {

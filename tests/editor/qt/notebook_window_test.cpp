@@ -74,14 +74,14 @@ TEST_F(NotebookWindow, ShowsTheCharactersNotesAndSavesThemOnClose) {
 TEST_F(NotebookWindow, ItsPlaceAndSizeAreReadAtCloseAndHoldFromRunToRun) {
   FileIniStorage ini(dir.path() + "/vorda40.ini");
   auto form = std::make_unique<TForm9>();
-  form->move(700, 10);
+  form->move(300, 10);
   form->resize(435, 300);
   Windows().ShowNotebook();
   QCoreApplication::processEvents();
   for (int run = 1; run <= 3; ++run) {
     ASSERT_TRUE(ShutDown(ini));
     const IniProfile written = IniProfile::Parse(dir.Read("vorda40.ini"));
-    EXPECT_EQ(written.ReadInteger("UL Notes Options", "PosLeft", 0), 700) << run;
+    EXPECT_EQ(written.ReadInteger("UL Notes Options", "PosLeft", 0), 300) << run;
     EXPECT_EQ(written.ReadInteger("UL Notes Options", "PosTop", 0), 10) << run;
     EXPECT_EQ(written.ReadInteger("UL Notes Options", "Width", 0), 435) << run;
     EXPECT_EQ(written.ReadInteger("UL Notes Options", "Height", 0), 300) << run;
@@ -96,7 +96,7 @@ TEST_F(NotebookWindow, ItsPlaceAndSizeAreReadAtCloseAndHoldFromRunToRun) {
     QCoreApplication::processEvents();
     ASSERT_TRUE(form->isVisible());
     EXPECT_EQ(form->geometry().size(), QSize(435, 300)) << run;
-    EXPECT_EQ(form->pos(), QPoint(700, 10)) << run;
+    EXPECT_EQ(form->pos(), QPoint(300, 10)) << run;
   }
   form.reset();
 }

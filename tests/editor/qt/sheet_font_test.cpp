@@ -1,7 +1,7 @@
 // The sheet's fixed-pitch font as the Qt canvas draws it: the columns of the
 // sheet need 7 pixels a character at both sizes the program uses, and the
-// status labels need the capitals' tops 3 rows below the text's top (the band
-// of line 40 clears the rows above).
+// status labels need their tallest letter's top (the d of "Ford:") 3 rows below
+// the text's top (the band of line 40 clears the rows above).
 #include <QFontMetrics>
 #include <gtest/gtest.h>
 
@@ -37,16 +37,16 @@ TEST(SheetFont, SevenPixelsACharacterAtBothSheetSizes) {
   }
 }
 
-TEST(SheetFont, CapitalsStartThreeRowsBelowTheTextTop) {
+TEST(SheetFont, StatusLettersStartThreeRowsBelowTheTextTop) {
   QtCanvas canvas(100, 30);
   canvas.SetFontName("Courier New");
   canvas.SetFontBold(true);
   canvas.SetBrushColor(colors::Black);
   canvas.SetFontColor(colors::White);
-  canvas.TextOut(0, 10, "MKF");
+  canvas.TextOut(0, 10, "MKFd");
   int top = -1, bottom = -1;
   for (int y = 0; y < 30; ++y)
-    for (int x = 0; x < 21; ++x)
+    for (int x = 0; x < 28; ++x)
       if (PixelAt(canvas, x, y) == colors::White) {
         if (top < 0) top = y;
         bottom = y;

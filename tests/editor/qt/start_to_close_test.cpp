@@ -121,7 +121,7 @@ TEST_F(StartToCloseTest, WhatOneRunLeavesTheNextFindsAgain) {
 
 TEST_F(StartToCloseTest, SavedWithF2AndClosedWithEscTheNextRunStartsWhereThisOneEnded) {
   Start();
-  form->move(120, 70);
+  form->move(100, 70);
   Key(Qt::Key_Down);
   Key(Qt::Key_Right);
   Key(Qt::Key_Right);
@@ -142,7 +142,7 @@ TEST_F(StartToCloseTest, SavedWithF2AndClosedWithEscTheNextRunStartsWhereThisOne
   EXPECT_EQ(SheetModel().Header.KSZ, "1234");
   EXPECT_EQ(SheetModel().Lines.SheetParams[2][1], 49);  // 4, then the 9 typed
   EXPECT_EQ(Editor().CursorCell, cursor);
-  EXPECT_EQ(form->pos(), QPoint(120, 70));
+  EXPECT_EQ(form->pos(), QPoint(100, 70));
 }
 
 // The recent sheets open the files they show: one name in Windows-1250 (as

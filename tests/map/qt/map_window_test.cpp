@@ -1,6 +1,8 @@
 #include "map/qt/map_window.h"
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QCheckBox>
 #include <QDir>
 #include <QKeyEvent>
@@ -169,13 +171,13 @@ TEST_F(MapWindowTest, ItsPlaceIsReadAtCloseAndHoldsFromRunToRun) {
   testing::TempDir dir;
   Program().ProgramDir = dir.path() + "/";
   FileIniStorage ini(dir.path() + "/vorda40.ini");
-  form->move(700, 10);
+  form->move(250, 10);
   Windows().ShowMap();
   QApplication::processEvents();
   for (int run = 1; run <= 3; ++run) {
     ASSERT_TRUE(ShutDown(ini));
     const IniProfile written = IniProfile::Parse(dir.Read("vorda40.ini"));
-    EXPECT_EQ(written.ReadInteger("UL Map Options", "PosLeft", 0), 700) << run;
+    EXPECT_EQ(written.ReadInteger("UL Map Options", "PosLeft", 0), 250) << run;
     EXPECT_EQ(written.ReadInteger("UL Map Options", "PosTop", 0), 10) << run;
     EXPECT_EQ(written.ReadInteger("UL Map Options", "ShowMap", 0), 1) << run;
 
@@ -187,8 +189,32 @@ TEST_F(MapWindowTest, ItsPlaceIsReadAtCloseAndHoldsFromRunToRun) {
     form = std::make_unique<TForm3>(pictures);
     QApplication::processEvents();
     ASSERT_TRUE(form->isVisible());
-    EXPECT_EQ(form->pos(), QPoint(700, 10)) << run;
+    EXPECT_EQ(form->pos(), QPoint(250, 10)) << run;
   }
+}
+
+// A place stored on a larger screen (or at a smaller scale): the window opens
+// wholly on this one, moved just enough, and that is the place stored at close.
+TEST_F(MapWindowTest, APlaceOffTheScreenOpensOnItAndIsStoredWhereTheWindowStands) {
+  testing::TempDir dir;
+  Program().ProgramDir = dir.path() + "/";
+  FileIniStorage ini(dir.path() + "/vorda40.ini");
+  form.reset();
+  const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+  Program().Options.MapLeft = area.right() - 100;
+  Program().Options.MapTop = -50;
+  Program().Options.ShowMap = true;
+  form = std::make_unique<TForm3>(pictures);
+  QApplication::processEvents();
+  ASSERT_TRUE(form->isVisible());
+  const QRect frame = form->frameGeometry();
+  EXPECT_TRUE(area.contains(frame)) << frame.x() << "," << frame.y();
+  EXPECT_EQ(frame.right(), area.right());  // moved just enough
+  EXPECT_EQ(frame.top(), area.top());
+  ASSERT_TRUE(ShutDown(ini));
+  const IniProfile written = IniProfile::Parse(dir.Read("vorda40.ini"));
+  EXPECT_EQ(written.ReadInteger("UL Map Options", "PosLeft", 0), form->x());
+  EXPECT_EQ(written.ReadInteger("UL Map Options", "PosTop", 0), form->y());
 }
 
 }  // namespace

@@ -8,8 +8,9 @@
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  vorda::UseWholeDesktopScale();  // as the program does
+  vorda::DesktopScale scale(argc, argv);  // as the program does
   QApplication app(argc, argv);
+  scale.ApplicationMade();
   QApplication::setQuitOnLastWindowClosed(false);  // the tests close windows
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
