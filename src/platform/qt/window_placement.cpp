@@ -116,4 +116,6 @@ void ShowInFront(QWidget& window) {
   window.activateWindow();
 }
 
+void ResetWindowPlacement() { g_last_frame = FrameMargins{}; }
+
 }  // namespace vorda

@@ -27,4 +27,7 @@ void CentreOnMainWindow(QWidget* self, const QWidget* main);
 // opens a dialog does.
 void ShowInFront(QWidget& window);
 
+// Forgets the last frame seen (for tests: each starts as the program does).
+void ResetWindowPlacement();
+
 }  // namespace vorda

@@ -5,6 +5,17 @@
 #include <gtest/gtest.h>
 
 #include "platform/qt/desktop_scale.h"
+#include "platform/qt/window_placement.h"
+
+namespace {
+
+// The Qt layer's own remembered state, reset before each test as the plain
+// state is by ResetAllState: no test sees what an earlier one left.
+class QtStateReset : public ::testing::EmptyTestEventListener {
+  void OnTestStart(const ::testing::TestInfo&) override { vorda::ResetWindowPlacement(); }
+};
+
+}  // namespace
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -13,5 +24,6 @@ int main(int argc, char** argv) {
   scale.ApplicationMade();
   QApplication::setQuitOnLastWindowClosed(false);  // the tests close windows
   ::testing::InitGoogleTest(&argc, argv);
+  ::testing::UnitTest::GetInstance()->listeners().Append(new QtStateReset);
   return RUN_ALL_TESTS();
 }
