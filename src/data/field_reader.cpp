@@ -38,6 +38,12 @@ std::string FieldReader::ReadText(std::size_t max_chars) {
   return std::string(data_.substr(start, pos_ - start));
 }
 
+std::string_view FieldReader::RestOfLineView() {
+  const std::size_t start = pos_;
+  while (!AtLineEnd()) ++pos_;
+  return data_.substr(start, pos_ - start);
+}
+
 void FieldReader::SkipLine() {
   while (!AtLineEnd()) ++pos_;
   if (Eof()) return;

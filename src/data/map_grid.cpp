@@ -18,8 +18,6 @@ MapState& State() {
   return state;
 }
 
-const std::string kNoName;
-
 std::string SizeError(std::uintmax_t size) {
   return "Hibás MAP.DAT: "_w + std::to_string(size) + " bájt hosszú, "_w + std::to_string(kMapDatSize) +
          " bájtnak kell lennie. A térkép nem változott."_w;
@@ -50,16 +48,64 @@ MapGridPtr MakeZeroMapGrid() {
   return MapGridPtr(static_cast<TMapGrid*>(AllocateZeroPages(sizeof(TMapGrid))));
 }
 
-const std::string& NameList::Find(std::uint32_t key) const {
-  const auto it = names_.find(key);
-  return it == names_.end() ? kNoName : it->second;
+void NameList::Store(std::uint32_t key, std::string_view name) {
+  if (key >= numbers_) return;
+  if (name.size() > 255) name = name.substr(0, 255);
+  std::uint32_t at = key < index_.size() ? index_[key] : 0;
+  const std::size_t old_size = at == 0 ? 0 : 1 + static_cast<unsigned char>(bytes_[at]);
+  if (name.empty()) {
+    if (at == 0) return;
+    index_[key] = 0;
+    dead_ += old_size;
+    --count_;
+  } else {
+    if (at != 0 && old_size >= 1 + name.size()) {
+      // Over the old name, where it fits; what it leaves is dead.
+      dead_ += old_size - 1 - name.size();
+    } else {
+      if (bytes_.empty()) bytes_.push_back('\0');  // offset 0 stands for "no name"
+      dead_ += old_size;
+      if (at == 0) ++count_;
+      at = static_cast<std::uint32_t>(bytes_.size());
+      bytes_.resize(bytes_.size() + 1 + name.size());
+    }
+    bytes_[at] = static_cast<char>(name.size());
+    std::memcpy(bytes_.data() + at + 1, name.data(), name.size());
+    if (key >= index_.size()) {
+      // The whole index's room once, so that a list in order of its numbers
+      // never moves it; its pages are the system's until written.
+      if (index_.capacity() < numbers_) index_.reserve(numbers_);
+      index_.resize(key + 1);
+    }
+    index_[key] = at;
+  }
+  if (dead_ > 64 * 1024 && dead_ * 2 > bytes_.size()) Pack();
 }
 
-void NameList::Store(std::uint32_t key, std::string_view name) {
-  if (name.empty())
-    names_.erase(key);
-  else
-    names_[key] = std::string(name);
+void NameList::Reserve(std::size_t more) {
+  if (bytes_.capacity() < bytes_.size() + more) bytes_.reserve(std::max<std::size_t>(bytes_.size(), 1) + more);
+}
+
+void NameList::clear() {
+  std::string().swap(bytes_);
+  std::vector<std::uint32_t>().swap(index_);
+  count_ = 0;
+  dead_ = 0;
+}
+
+void NameList::Pack() {
+  std::string packed;
+  packed.reserve(bytes_.size() - dead_);
+  packed.push_back('\0');
+  for (std::uint32_t& at : index_) {
+    if (at == 0) continue;
+    const std::size_t size = 1 + static_cast<unsigned char>(bytes_[at]);
+    const auto moved = static_cast<std::uint32_t>(packed.size());
+    packed.append(bytes_, at, size);
+    at = moved;
+  }
+  bytes_ = std::move(packed);
+  dead_ = 0;
 }
 
 MapState& MapModel() { return State(); }
@@ -71,13 +117,13 @@ const MapCell* MapCellAt(std::int32_t x, std::int32_t y) {
   return &State().MapGrid->Cells[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)];
 }
 
-const std::string& FeatureName(std::int32_t kind, std::int32_t number) {
-  if (kind < 1 || kind > kFeatureKinds || number < 0 || number > kMaxFeatureNumber) return kNoName;
+std::string_view FeatureName(std::int32_t kind, std::int32_t number) {
+  if (kind < 1 || kind > kFeatureKinds || number < 0 || number > kMaxFeatureNumber) return {};
   return State().FeatureNames.Find(FeatureKey(kind, number));
 }
 
-const std::string& LandscapeName(std::int32_t number) {
-  if (number < 1 || number > kMaxLandscapeNumber) return kNoName;
+std::string_view LandscapeName(std::int32_t number) {
+  if (number < 1 || number > kMaxLandscapeNumber) return {};
   return State().LandscapeNames.Find(static_cast<std::uint32_t>(number));
 }
 
@@ -129,16 +175,18 @@ bool LoadMapDat(const std::string& map_folder, std::string& error) {
 void ReadMapNameList(std::string_view bytes, MapListKind list) {
   MapState& m = State();
   const int highest_feature_kind = HighestFeatureKind(list);
+  // The names are fewer bytes than their lines: room for them all at once.
+  m.FeatureNames.Reserve(bytes.size());
   FieldReader in(bytes);
   while (!in.Eof()) {
     std::int32_t kind = 0;
     std::int32_t number = 0;
     const bool numbers_ok = in.ReadNumber(kind) && in.ReadNumber(number);
-    std::string text = in.ReadRestOfLine();
+    const std::string_view text = in.RestOfLineView();
     in.SkipLine();
     if (!numbers_ok) continue;  // a line that is no name line is skipped, the rest still read
     // The one character between the number and the name is dropped, whatever it is.
-    const std::string_view name = text.empty() ? std::string_view() : std::string_view(text).substr(1);
+    const std::string_view name = text.empty() ? std::string_view() : text.substr(1);
     if (kind >= 1 && kind <= highest_feature_kind) {
       if (number < 0 || number > kMaxFeatureNumber) continue;
       m.FeatureNames.Store(FeatureKey(kind, number), name.substr(0, kFeatureNameLength));

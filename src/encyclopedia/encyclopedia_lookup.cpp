@@ -185,15 +185,35 @@ bool FindEncyclopediaKey(std::string_view folder, std::string_view key) {
   const IndexSearch found = FindKeyInIndex(*index, key);
   if (found.result == IndexSearch::Missing) return true;
   if (found.result == IndexSearch::Damaged) return damaged(found.why);
-  const auto data = ReadWholeFile(data_path);
-  if (!data) {
+  auto unreadable = [&] {
     Messages().Show("A fájl nem olvasható: "_w + data_path, MessageKind::Error);
     return false;
-  }
-  if (found.position <= 0 || static_cast<std::size_t>(found.position) > data->size())
+  };
+  // Only the entry is read: its header line just before its position, then
+  // its lines up to the next header line, in reads that grow until they hold
+  // them (the first one nearly always does).
+  const RegularFileParts data(data_path);
+  if (data.status() != RegularFileRead::Status::Ok) return unreadable();
+  if (found.position <= 0 || static_cast<std::uintmax_t>(found.position) > data.size())
     return damaged("egy szócikk helye a TEXT.DTA-n kívül esik"_w);
-  state.EncyclopediaText = ReadEncyclopediaEntry(*data, HeaderLineStart(*data, static_cast<std::size_t>(found.position)));
-  return true;
+  const auto position = static_cast<std::uintmax_t>(found.position);
+  const auto back = static_cast<std::size_t>(std::min<std::uintmax_t>(position, kHeaderLookBack));
+  std::string bytes;
+  for (std::size_t length = 16 * 1024;; length = std::min(2 * length, kEntryReadLimit)) {
+    if (!data.Read(position - back, back + length, bytes)) return unreadable();
+    bool ended_at_header = false;
+    std::string text = ReadEncyclopediaEntry(bytes, HeaderLineStart(bytes, back), &ended_at_header);
+    const bool at_end_of_file = bytes.size() < back + length || position - back + bytes.size() >= data.size();
+    if (ended_at_header || at_end_of_file) {
+      state.EncyclopediaText = std::move(text);
+      return true;
+    }
+    if (length == kEntryReadLimit) {
+      Messages().Show("Sérült a TEXT.DTA (a szócikk 1 MB után sem ér véget)\n\nTEXT.DTA útvonala:\n"_w + shown,
+                      MessageKind::Error);
+      return false;
+    }
+  }
 }
 
 IndexSearch FindKeyInIndex(std::string_view index, std::string_view key) {
@@ -238,7 +258,8 @@ std::size_t HeaderLineStart(std::string_view data, std::size_t position) {
   return p;
 }
 
-std::string ReadEncyclopediaEntry(std::string_view data, std::size_t start) {
+std::string ReadEncyclopediaEntry(std::string_view data, std::size_t start, bool* ended_at_header) {
+  if (ended_at_header) *ended_at_header = false;
   std::string text;
   std::size_t pos = start;
   int headers = 0;
@@ -264,7 +285,10 @@ std::string ReadEncyclopediaEntry(std::string_view data, std::size_t start) {
     // bold groups, and the rest of the entry would turn bold.
     const std::string converted = EncyclopediaLineToRtf(unpacked);
     if (converted.starts_with('#')) {
-      if (++headers == 2) break;  // the next entry's header
+      if (++headers == 2) {  // the next entry's header
+        if (ended_at_header) *ended_at_header = true;
+        break;
+      }
       continue;                   // the entry's own header is not shown
     }
     if (converted.starts_with('$') || converted.starts_with('\xA8')) continue;

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <map>
+#include <random>
 
 #include "platform/win1250.h"
 #include "support/map_fixture.h"
@@ -277,6 +279,66 @@ TEST_F(MapGridTest, ALaterListOverwritesOnlyWhatItNames) {
   EXPECT_EQ(FeatureName(1, 1), "Új"_w);
   EXPECT_EQ(FeatureName(1, 2), "Marad");
   EXPECT_EQ(LandscapeName(1), "Régi táj"_w);
+}
+
+// Names stored over names, longer, shorter, removed, in a random order, read
+// back as a plain map of strings holds them, also after the block was packed.
+TEST_F(MapGridTest, NameListHoldsWhatWasLastStoredUnderEachNumber) {
+  constexpr std::uint32_t kNumbers = 5000;
+  NameList list(kNumbers);
+  std::map<std::uint32_t, std::string> expected;
+  std::mt19937 rng(7);
+  for (int step = 0; step < 60000; ++step) {
+    const std::uint32_t key = rng() % kNumbers;
+    const std::size_t length = rng() % 5 == 0 ? 0 : 1 + rng() % 40;
+    std::string name(length, static_cast<char>('a' + step % 26));
+    if (!name.empty()) name[0] = static_cast<char>(0x80 + step % 100);  // any byte, also high ones
+    list.Store(key, name);
+    if (name.empty())
+      expected.erase(key);
+    else
+      expected[key] = name;
+  }
+  list.Store(kNumbers, "no room");  // beyond its numbers: not stored
+  ASSERT_EQ(list.size(), expected.size());
+  for (std::uint32_t key = 0; key <= kNumbers; ++key) {
+    const auto it = expected.find(key);
+    EXPECT_EQ(list.Find(key), it == expected.end() ? std::string() : it->second) << key;
+  }
+  // Packed: no more than the live names' bytes and the index, however much was overwritten.
+  std::size_t live = 1;
+  for (const auto& [key, name] : expected) live += 1 + name.size();
+  EXPECT_LE(list.StorageBytes(), 2 * live + 64 * 1024 + kNumbers * sizeof(std::uint32_t));
+  list.clear();
+  EXPECT_TRUE(list.empty());
+  EXPECT_EQ(list.Find(1), "");
+}
+
+// A full MAP.LST takes its names' bytes and an index; SF_MAP.LST read over it
+// again and again, as each change of the map folder does, does not add up.
+TEST_F(MapGridTest, AFullListIsStoredPacked) {
+  std::string list;
+  std::size_t name_bytes = 0;
+  for (int kind = 1; kind <= kFeatureKinds; ++kind)
+    for (int number = 0; number <= kMaxFeatureNumber; ++number) {
+      const std::string name = "Név "_w + std::to_string(kind) + "-" + std::to_string(number) + " tája"_w;
+      list += std::to_string(kind) + " " + std::to_string(number) + " " + name + "\r\n";
+      name_bytes += 1 + name.size();
+    }
+  ReadMapNameList(list, MapListKind::MapLst);
+  const NameList& names = MapModel().FeatureNames;
+  ASSERT_EQ(names.size(), std::size_t{kFeatureKinds} * (kMaxFeatureNumber + 1));
+  EXPECT_EQ(FeatureName(17, 10000), "Név 17-10000 tája"_w);
+  const std::size_t index_bytes = (FeatureKey(kFeatureKinds, kMaxFeatureNumber) + 1) * sizeof(std::uint32_t);
+  EXPECT_LE(names.StorageBytes(), 1 + name_bytes + index_bytes);
+
+  std::string sf;
+  for (int number = 0; number <= kMaxFeatureNumber; number += 2)
+    sf += "3 " + std::to_string(number) + " Egy jóval hosszabb név, "_w + std::to_string(number) + "\n";
+  for (int time = 0; time < 20; ++time) ReadMapNameList(sf, MapListKind::SfMapLst);
+  EXPECT_EQ(FeatureName(3, 10000), "Egy jóval hosszabb név, 10000"_w.substr(0, kFeatureNameLength));
+  EXPECT_EQ(FeatureName(3, 9999), "Név 3-9999 tája"_w);
+  EXPECT_LE(names.StorageBytes(), 3 * (1 + name_bytes) + index_bytes);
 }
 
 TEST_F(MapGridTest, TheInventedMapFilesLoad) {
