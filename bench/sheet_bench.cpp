@@ -158,6 +158,27 @@ void BM_ReadMapDatPlain(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadMapDatPlain)->ArgName("fresh_memory")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
+// MAP.LST as the start reads it, into name lists that hold none: the demo's
+// (arg 0), and the full list of a game (arg 1) from VORDA_CAPACITY_DATA.
+void BM_LoadMapNameList(benchmark::State& state) {
+  const bool capacity = state.range(0) == 1;
+  const char* capacity_folder = std::getenv("VORDA_CAPACITY_DATA");
+  if (capacity && (capacity_folder == nullptr || *capacity_folder == 0)) {
+    state.SkipWithError("VORDA_CAPACITY_DATA names no folder");
+    return;
+  }
+  const std::string path = JoinPath(capacity ? capacity_folder : DataFolder().path(), "MAP.LST");
+  std::string error;
+  for (auto _ : state) {
+    state.PauseTiming();
+    ResetMapState();
+    state.ResumeTiming();
+    if (!LoadMapNameList(path, MapListKind::MapLst, error)) state.SkipWithError(error.c_str());
+  }
+  ResetMapState();
+}
+BENCHMARK(BM_LoadMapNameList)->ArgName("capacity")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
 // The turn comparison's "Összehasonlítás" on the shown window, until its lists
 // are laid out and painted: on the demo's two reports (arg 0), and on two
 // reports of a game's full size (arg 1) from the folder that

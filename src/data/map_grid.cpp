@@ -36,6 +36,23 @@ std::string PartwayError() {
          "változott."_w;
 }
 
+// A name's bytes, in word-sized moves: for a copy whose length it knows to be
+// short the compiler otherwise emits a string instruction that is slow for
+// short lengths on many processors, and a full list copies 170,000 names.
+void CopyShort(char* out, std::string_view in) {
+  const std::size_t n = in.size();
+  const char* from = in.data();
+  if (n >= 8) {
+    for (std::size_t i = 0; i + 8 < n; i += 8) std::memcpy(out + i, from + i, 8);
+    std::memcpy(out + n - 8, from + n - 8, 8);
+  } else if (n >= 4) {
+    std::memcpy(out, from, 4);
+    std::memcpy(out + n - 4, from + n - 4, 4);
+  } else {
+    for (std::size_t i = 0; i < n; ++i) out[i] = from[i];
+  }
+}
+
 int HighestFeatureKind(MapListKind kind) { return kind == MapListKind::SfMapLst ? 14 : kFeatureKinds; }
 
 }  // namespace
@@ -51,60 +68,74 @@ MapGridPtr MakeZeroMapGrid() {
 void NameList::Store(std::uint32_t key, std::string_view name) {
   if (key >= numbers_) return;
   if (name.size() > 255) name = name.substr(0, 255);
-  std::uint32_t at = key < index_.size() ? index_[key] : 0;
+  if (!index_)
+    index_ = std::unique_ptr<std::uint32_t[], IndexRelease>(static_cast<std::uint32_t*>(AllocateZeroPages(IndexBytes())),
+                                                             IndexRelease{IndexBytes()});
+  std::uint32_t* const index = index_.get();
+  std::uint32_t at = index[key];
   const std::size_t old_size = at == 0 ? 0 : 1 + static_cast<unsigned char>(bytes_[at]);
   if (name.empty()) {
     if (at == 0) return;
-    index_[key] = 0;
+    index[key] = 0;
     dead_ += old_size;
     --count_;
   } else {
     if (at != 0 && old_size >= 1 + name.size()) {
-      // Over the old name, where it fits; what it leaves is dead.
-      dead_ += old_size - 1 - name.size();
+      dead_ += old_size - 1 - name.size();  // over the old name, where it fits
     } else {
-      if (bytes_.empty()) bytes_.push_back('\0');  // offset 0 stands for "no name"
       dead_ += old_size;
       if (at == 0) ++count_;
-      at = static_cast<std::uint32_t>(bytes_.size());
-      bytes_.resize(bytes_.size() + 1 + name.size());
+      Grow(1 + name.size());
+      at = static_cast<std::uint32_t>(size_);
+      size_ += 1 + name.size();
     }
     bytes_[at] = static_cast<char>(name.size());
-    std::memcpy(bytes_.data() + at + 1, name.data(), name.size());
-    if (key >= index_.size()) {
-      // The whole index's room once, so that a list in order of its numbers
-      // never moves it; its pages are the system's until written.
-      if (index_.capacity() < numbers_) index_.reserve(numbers_);
-      index_.resize(key + 1);
-    }
-    index_[key] = at;
+    CopyShort(bytes_.get() + at + 1, name);
+    index[key] = at;
   }
-  if (dead_ > 64 * 1024 && dead_ * 2 > bytes_.size()) Pack();
+  if (dead_ > 64 * 1024 && dead_ * 2 > size_) Pack();
+}
+
+void NameList::Grow(std::size_t more) {
+  if (size_ == 0) size_ = 1;  // offset 0 stands for "no name"
+  if (size_ + more > capacity_) Reallocate(std::max(size_ + more, 2 * capacity_));
 }
 
 void NameList::Reserve(std::size_t more) {
-  if (bytes_.capacity() < bytes_.size() + more) bytes_.reserve(std::max<std::size_t>(bytes_.size(), 1) + more);
+  // Exactly the room asked for: the pages of it not written stay the system's.
+  const std::size_t used = std::max<std::size_t>(size_, 1);
+  if (used + more > capacity_) Reallocate(used + more);
 }
 
+void NameList::Reallocate(std::size_t capacity) {
+  auto fresh = std::make_unique_for_overwrite<char[]>(capacity);
+  if (bytes_) std::memcpy(fresh.get(), bytes_.get(), size_);
+  bytes_ = std::move(fresh);
+  capacity_ = capacity;
+}
+
+void NameList::IndexRelease::operator()(std::uint32_t* index) const noexcept { FreeZeroPages(index, bytes); }
+
 void NameList::clear() {
-  std::string().swap(bytes_);
-  std::vector<std::uint32_t>().swap(index_);
+  bytes_.reset();
+  size_ = capacity_ = 0;
+  index_.reset();
   count_ = 0;
   dead_ = 0;
 }
 
 void NameList::Pack() {
-  std::string packed;
-  packed.reserve(bytes_.size() - dead_);
-  packed.push_back('\0');
-  for (std::uint32_t& at : index_) {
+  auto packed = std::make_unique_for_overwrite<char[]>(size_ - dead_);
+  std::size_t used = 1;
+  for (std::uint32_t& at : std::span(index_.get(), numbers_)) {
     if (at == 0) continue;
     const std::size_t size = 1 + static_cast<unsigned char>(bytes_[at]);
-    const auto moved = static_cast<std::uint32_t>(packed.size());
-    packed.append(bytes_, at, size);
-    at = moved;
+    std::memcpy(packed.get() + used, bytes_.get() + at, size);
+    at = static_cast<std::uint32_t>(used);
+    used += size;
   }
   bytes_ = std::move(packed);
+  size_ = capacity_ = used;
   dead_ = 0;
 }
 

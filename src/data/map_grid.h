@@ -16,7 +16,6 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "platform/files.h"
 
@@ -92,10 +91,10 @@ class NameList {
 
   // The name stored under `key`, or the empty name. Valid until the next Store.
   std::string_view Find(std::uint32_t key) const {
-    if (key >= index_.size()) return {};
-    const std::uint32_t at = index_[key];
+    if (!index_ || key >= numbers_) return {};
+    const std::uint32_t at = index_.get()[key];
     if (at == 0) return {};
-    return std::string_view(bytes_.data() + at + 1, static_cast<unsigned char>(bytes_[at]));
+    return std::string_view(bytes_.get() + at + 1, static_cast<unsigned char>(bytes_[at]));
   }
   // Stores `name` (cut to 255 bytes) under `key`, a number below the list's
   // count; an empty name is as good as none.
@@ -106,17 +105,30 @@ class NameList {
   std::size_t size() const { return count_; }
   bool empty() const { return count_ == 0; }
   void clear();
-  // The bytes the names take: block and index (for the benchmarks and tests).
-  std::size_t StorageBytes() const { return bytes_.size() + index_.size() * sizeof(std::uint32_t); }
+  // The bytes the names take at most: block and index (for the tests).
+  std::size_t StorageBytes() const { return size_ + (index_ ? IndexBytes() : 0); }
 
  private:
+  struct IndexRelease {
+    std::size_t bytes;
+    void operator()(std::uint32_t* index) const noexcept;
+  };
+  std::size_t IndexBytes() const { return std::size_t{numbers_} * sizeof(std::uint32_t); }
   void Pack();
+  // Room for `more` bytes behind the names, doubling; what is not written stays unset.
+  void Grow(std::size_t more);
+  void Reallocate(std::size_t capacity);
 
   std::uint32_t numbers_;
-  std::string bytes_;                 // from offset 1 on; offset 0 means "none"
-  std::vector<std::uint32_t> index_;  // by number, up to the highest stored
-  std::size_t count_ = 0;             // names held
-  std::size_t dead_ = 0;              // bytes of names overwritten or removed
+  std::unique_ptr<char[]> bytes_;  // the names from offset 1 on; offset 0 means "none"
+  std::size_t size_ = 0;           // bytes used
+  std::size_t capacity_ = 0;
+  // By number, made at the first name: zero pages from the system, of which
+  // only those under numbers stored are ever written, so a short list costs
+  // a few pages and a full one its 680 KB.
+  std::unique_ptr<std::uint32_t[], IndexRelease> index_{nullptr, IndexRelease{0}};
+  std::size_t count_ = 0;  // names held
+  std::size_t dead_ = 0;   // bytes of names overwritten or removed
 };
 
 // FeatureNames is keyed by kind 1..17 and number 0..10000 together.
