@@ -179,6 +179,32 @@ void BM_LoadMapNameList(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadMapNameList)->ArgName("capacity")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
+// A feature's name looked up, as the map window's side panel and the move
+// descriptions do, in the demo's lists (arg 0) and in a game's full list (arg
+// 1), numbers taken in a scattered order.
+void BM_FeatureNameLookup(benchmark::State& state) {
+  const bool capacity = state.range(0) == 1;
+  const char* capacity_folder = std::getenv("VORDA_CAPACITY_DATA");
+  if (capacity && (capacity_folder == nullptr || *capacity_folder == 0)) {
+    state.SkipWithError("VORDA_CAPACITY_DATA names no folder");
+    return;
+  }
+  ResetMapState();
+  std::string error;
+  if (!LoadMapNameList(JoinPath(capacity ? capacity_folder : DataFolder().path(), "MAP.LST"), MapListKind::MapLst,
+                       error))
+    state.SkipWithError(error.c_str());
+  std::uint32_t n = 0;
+  std::size_t total = 0;
+  for (auto _ : state) {
+    n = (n + 7919) % 170017;
+    total += FeatureName(static_cast<std::int32_t>(1 + n % 17), static_cast<std::int32_t>(n / 17)).size();
+  }
+  benchmark::DoNotOptimize(total);
+  ResetMapState();
+}
+BENCHMARK(BM_FeatureNameLookup)->ArgName("capacity")->Arg(0)->Arg(1);
+
 // The turn comparison's "Összehasonlítás" on the shown window, until its lists
 // are laid out and painted: on the demo's two reports (arg 0), and on two
 // reports of a game's full size (arg 1) from the folder that

@@ -203,18 +203,23 @@ bool LoadMapDat(const std::string& map_folder, std::string& error) {
   return false;
 }
 
-void ReadMapNameList(std::string_view bytes, MapListKind list) {
+namespace {
+
+// Stores the names of the lines in `bytes`. When `more` follows (a part of the
+// file), a line whose reading reaches the end of the part is left for the next
+// part, which begins where this gives: its kind, number or name may go on there.
+std::size_t ReadNameLines(std::string_view bytes, MapListKind list, bool more) {
   MapState& m = State();
   const int highest_feature_kind = HighestFeatureKind(list);
-  // The names are fewer bytes than their lines: room for them all at once.
-  m.FeatureNames.Reserve(bytes.size());
   FieldReader in(bytes);
   while (!in.Eof()) {
+    const std::size_t line_start = in.Position();
     std::int32_t kind = 0;
     std::int32_t number = 0;
     const bool numbers_ok = in.ReadNumber(kind) && in.ReadNumber(number);
     const std::string_view text = in.RestOfLineView();
     in.SkipLine();
+    if (more && in.Eof()) return line_start;
     if (!numbers_ok) continue;  // a line that is no name line is skipped, the rest still read
     // The one character between the number and the name is dropped, whatever it is.
     const std::string_view name = text.empty() ? std::string_view() : text.substr(1);
@@ -227,20 +232,47 @@ void ReadMapNameList(std::string_view bytes, MapListKind list) {
       m.LandscapeCount = std::max(m.LandscapeCount, static_cast<std::int16_t>(number));
     }
   }
+  return bytes.size();
+}
+
+}  // namespace
+
+void ReadMapNameList(std::string_view bytes, MapListKind list) {
+  // The names are fewer bytes than their lines: room for them all at once.
+  State().FeatureNames.Reserve(bytes.size());
+  ReadNameLines(bytes, list, false);
 }
 
 bool LoadMapNameList(const std::string& path, MapListKind kind, std::string& error) {
-  const RegularFileRead read = ReadRegularFile(path);
-  if (read.status == RegularFileRead::Status::NotRegular) {
+  const RegularFileParts file(path);
+  if (file.status() == RegularFileRead::Status::NotRegular) {
     error = NotAFileError(std::filesystem::path(path).filename().string());
     return false;
   }
-  if (read.status != RegularFileRead::Status::Ok) {
+  if (file.status() != RegularFileRead::Status::Ok) {
     error = "A térkép névlistája nem olvasható."_w;
     return false;
   }
-  ReadMapNameList(read.bytes, kind);
-  return true;
+  State().FeatureNames.Reserve(static_cast<std::size_t>(file.size()));
+  // The file in parts through one buffer: a full list is megabytes that would
+  // be read once and thrown away. A line cut by the end of a part is read
+  // again with the next one.
+  constexpr std::size_t kPart = 256 * 1024;
+  std::string part, next;
+  std::uintmax_t offset = 0;
+  for (;;) {
+    if (!file.Read(offset, kPart, next)) {
+      // What was read before stays, as with a read that fails halfway anywhere.
+      error = "A térkép névlistája nem olvasható."_w;
+      return false;
+    }
+    offset += next.size();
+    const bool more = next.size() == kPart;
+    part += next;
+    const std::size_t used = ReadNameLines(part, kind, more);
+    if (!more) return true;
+    part.erase(0, used);
+  }
 }
 
 }  // namespace vorda

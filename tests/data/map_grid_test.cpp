@@ -341,6 +341,41 @@ TEST_F(MapGridTest, AFullListIsStoredPacked) {
   EXPECT_LE(names.StorageBytes(), 3 * (1 + name_bytes) + index_bytes);
 }
 
+// The file is read in parts of 256 KB; lines that a part's end cuts anywhere
+// (in a number, between a kind and a number on the next line, between CR and
+// LF, in a name) read as the whole file's bytes read at once.
+TEST_F(MapGridTest, AListReadInPartsReadsAsTheWholeBytes) {
+  const auto all_names = [] {
+    std::string out;
+    for (int kind = 1; kind <= kFeatureKinds; ++kind)
+      for (int number = 0; number <= kMaxFeatureNumber; ++number) {
+        const std::string_view name = FeatureName(kind, number);
+        if (!name.empty()) out += std::to_string(kind) + "/" + std::to_string(number) + "=" + std::string(name) + "\n";
+      }
+    for (int number = 1; number <= kMaxLandscapeNumber; ++number)
+      out += std::string(LandscapeName(number)) + "\n";
+    return out + std::to_string(MapModel().LandscapeCount);
+  };
+  const std::string tricky = "12\r\n345 Kettévágott sor\r\n3 99  Két szóköz\r\n7 9999 csak CR\r7 10000 után\n999 12 Táj\r\n"
+                             "x 1 rossz\n4 -3 negatív\n"_w;
+  std::string filler;
+  for (int n = 0; filler.size() < 256 * 1024 - 200; ++n)
+    filler += std::to_string(1 + n % 17) + " " + std::to_string(n % 10001) + " Kitöltő "_w + std::to_string(n) + "\r\n";
+  testing::TempDir dir;
+  for (std::size_t pad = 0; pad < 200 + tricky.size(); pad += 3) {
+    const std::string bytes = filler + std::string(pad, ' ') + "\n" + tricky + filler;
+    ResetMapState();
+    ReadMapNameList(bytes, MapListKind::MapLst);
+    const std::string whole = all_names();
+    ResetMapState();
+    std::string error;
+    ASSERT_TRUE(LoadMapNameList(dir.Write("MAP.LST", bytes), MapListKind::MapLst, error)) << error;
+    ASSERT_EQ(all_names(), whole) << pad;
+  }
+  EXPECT_EQ(FeatureName(12, 345), "Kettévágott sor"_w);
+  EXPECT_EQ(FeatureName(7, 10000), "után"_w);
+}
+
 TEST_F(MapGridTest, TheInventedMapFilesLoad) {
   TempDir dir;
   ASSERT_TRUE(testing::WriteInventedMapFiles(dir.path()));
