@@ -268,13 +268,20 @@ std::string ReadEncyclopediaEntry(std::string_view data, std::size_t start, bool
     // end of the file; a CR before any other byte drops that byte and the line
     // goes on. Bytes past 255 are dropped.
     std::string line;
+    bool line_break = false;  // else the line ran to the end of `data`
     while (pos < data.size()) {
       const char b = data[pos++];
-      if (b == '\n') break;
+      if (b == '\n') {
+        line_break = true;
+        break;
+      }
       if (b == '\r') {
         if (pos >= data.size()) break;
         const char after = data[pos++];
-        if (after == '\r' || after == '\n') break;
+        if (after == '\r' || after == '\n') {
+          line_break = true;
+          break;
+        }
         continue;
       }
       if (line.size() < kLineLimit) line += b;
@@ -286,10 +293,12 @@ std::string ReadEncyclopediaEntry(std::string_view data, std::size_t start, bool
     const std::string converted = EncyclopediaLineToRtf(unpacked);
     if (converted.starts_with('#')) {
       if (++headers == 2) {  // the next entry's header
-        if (ended_at_header) *ended_at_header = true;
+        // Only a whole line tells: a packed line's first character depends
+        // on all of it, so a part of a line may read as a header.
+        if (ended_at_header) *ended_at_header = line_break;
         break;
       }
-      continue;                   // the entry's own header is not shown
+      continue;  // the entry's own header is not shown
     }
     if (converted.starts_with('$') || converted.starts_with('\xA8')) continue;
     text += converted;

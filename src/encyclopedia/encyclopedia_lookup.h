@@ -56,7 +56,8 @@ std::size_t HeaderLineStart(std::string_view data, std::size_t position);
 // unpacked in the current mode, converted, and followed by "\r\n\par ", but
 // lines beginning with "#", "$" or A8h.
 // `ended_at_header`, when given, tells whether the entry ended at the next
-// header line (else at the end of `data`).
+// header line, ended by its line break (else at the end of `data`, where a
+// line may be cut when `data` is a part of the file).
 std::string ReadEncyclopediaEntry(std::string_view data, std::size_t start, bool* ended_at_header = nullptr);
 
 // How much of TEXT.DTA one look-up reads: the bytes before the entry's

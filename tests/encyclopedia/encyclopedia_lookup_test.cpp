@@ -211,25 +211,32 @@ TEST_F(EncyclopediaTest, NothingFoundSaysSoAndShowsNoEarlierEntry) {
 // LF, just before the next header), the text is the one the whole file gives.
 TEST_F(EncyclopediaTest, AnEntryOfAnyLengthReadsAsFromTheWholeFile) {
   SetLine(1, "A", 5, 0, 0);
+  testing::TempDir program;
+  program.Write("lexor_tables.txt", testing::kTestPackingFile);
+  ASSERT_EQ(LoadEncyclopediaPacking(program.path()), "");
   const std::string line(98, 'x');  // 100 bytes with CR LF
-  for (const std::size_t lines : {0u, 1u, 163u, 164u, 1000u}) {
-    for (int pad = -4; pad <= 4; ++pad) {
-      for (const bool last : {false, true}) {
-        // Lines of 100 bytes, and one whose length moves the next header around
-        // the end of a read.
-        std::vector<std::string> body(lines, line);
-        body.push_back(std::string(static_cast<std::size_t>(40 + pad), 'y'));
-        std::vector<FixtureEntry> entries = {{"T4", {"elotte"}}, {"T5", body}};
-        if (!last) entries.push_back({"T12", {"Pajzs"}});
-        testing::TempDir lexor;
-        testing::WriteEncyclopedia(lexor, 0, entries);
-        const std::string whole = lexor.Read("TEXT.DTA");
-        const std::size_t position = whole.find("#T5\r\n") + 5;
-        const std::string expected = ReadEncyclopediaEntry(whole, HeaderLineStart(whole, position));
-        boxes.shown.clear();
-        LookupEncyclopediaEntryAtCursor(11, lexor.path());
-        EXPECT_TRUE(boxes.shown.empty()) << lines << " " << pad;
-        EXPECT_EQ(Encyclopedia().EncyclopediaText, expected) << lines << " " << pad << " " << last;
+  for (const int mode : {0, 1, 2}) {
+    for (const std::size_t lines : {0u, 1u, 163u, 164u, 1000u}) {
+      for (int pad = -4; pad <= 4; ++pad) {
+        for (const bool last : {false, true}) {
+          // Lines of 100 bytes, and one whose length moves the next header around
+          // the end of a read.
+          std::vector<std::string> body(lines, line);
+          body.push_back(std::string(static_cast<std::size_t>(40 + pad), 'y'));
+          std::vector<FixtureEntry> entries = {{"T4", {"elotte"}}, {"T5", body}};
+          if (!last) entries.push_back({"T12", {"Pajzs"}});
+          testing::TempDir lexor;
+          testing::WriteEncyclopedia(lexor, mode, entries);
+          ASSERT_EQ(DetectEncyclopediaTextMode(lexor.path()), mode);
+          const std::string whole = lexor.Read("TEXT.DTA");
+          const std::string header = testing::Pack(mode, "#T5") + "\r\n";
+          const std::size_t position = whole.find(header) + header.size();
+          const std::string expected = ReadEncyclopediaEntry(whole, HeaderLineStart(whole, position));
+          boxes.shown.clear();
+          LookupEncyclopediaEntryAtCursor(11, lexor.path());
+          EXPECT_TRUE(boxes.shown.empty()) << lines << " " << pad;
+          EXPECT_EQ(Encyclopedia().EncyclopediaText, expected) << mode << " " << lines << " " << pad << " " << last;
+        }
       }
     }
   }
