@@ -68,15 +68,12 @@ MapGridPtr MakeZeroMapGrid() {
 void NameList::Store(std::uint32_t key, std::string_view name) {
   if (key >= numbers_) return;
   if (name.size() > 255) name = name.substr(0, 255);
-  if (!index_)
-    index_ = std::unique_ptr<std::uint32_t[], IndexRelease>(static_cast<std::uint32_t*>(AllocateZeroPages(IndexBytes())),
-                                                             IndexRelease{IndexBytes()});
-  std::uint32_t* const index = index_.get();
-  std::uint32_t at = index[key];
+  if (name.empty() && Find(key).empty()) return;
+  std::uint32_t& slot = Slot(key);
+  std::uint32_t at = slot;
   const std::size_t old_size = at == 0 ? 0 : 1 + static_cast<unsigned char>(bytes_[at]);
   if (name.empty()) {
-    if (at == 0) return;
-    index[key] = 0;
+    slot = 0;
     dead_ += old_size;
     --count_;
   } else {
@@ -91,7 +88,7 @@ void NameList::Store(std::uint32_t key, std::string_view name) {
     }
     bytes_[at] = static_cast<char>(name.size());
     CopyShort(bytes_.get() + at + 1, name);
-    index[key] = at;
+    slot = at;
   }
   if (dead_ > 64 * 1024 && dead_ * 2 > size_) Pack();
 }
@@ -114,12 +111,26 @@ void NameList::Reallocate(std::size_t capacity) {
   capacity_ = capacity;
 }
 
-void NameList::IndexRelease::operator()(std::uint32_t* index) const noexcept { FreeZeroPages(index, bytes); }
+std::uint32_t& NameList::Slot(std::uint32_t key) {
+  const std::size_t piece = key / kPiece;
+  if (pieces_.empty()) {
+    pieces_.assign(numbers_ / kPiece + 1, 0);
+    // Room for every piece at once, so that they are never moved: the pages
+    // of it not written stay the system's.
+    slots_.reserve(pieces_.size() * kPiece);
+  }
+  if (pieces_[piece] == 0) {
+    pieces_[piece] = static_cast<std::uint32_t>(slots_.size() + 1);
+    slots_.resize(slots_.size() + kPiece, 0);
+  }
+  return slots_[pieces_[piece] - 1 + key % kPiece];
+}
 
 void NameList::clear() {
   bytes_.reset();
   size_ = capacity_ = 0;
-  index_.reset();
+  std::vector<std::uint32_t>().swap(pieces_);
+  std::vector<std::uint32_t>().swap(slots_);
   count_ = 0;
   dead_ = 0;
 }
@@ -127,7 +138,7 @@ void NameList::clear() {
 void NameList::Pack() {
   auto packed = std::make_unique_for_overwrite<char[]>(size_ - dead_);
   std::size_t used = 1;
-  for (std::uint32_t& at : std::span(index_.get(), numbers_)) {
+  for (std::uint32_t& at : slots_) {
     if (at == 0) continue;
     const std::size_t size = 1 + static_cast<unsigned char>(bytes_[at]);
     std::memcpy(packed.get() + used, bytes_.get() + at, size);
@@ -261,13 +272,17 @@ bool LoadMapNameList(const std::string& path, MapListKind kind, std::string& err
   std::string part, next;
   std::uintmax_t offset = 0;
   for (;;) {
-    if (!file.Read(offset, kPart, next)) {
+    // A short list is read in one part of its own size (and one byte more, to
+    // see its end).
+    const std::uintmax_t left = file.size() > offset ? file.size() - offset : 0;
+    const auto want = static_cast<std::size_t>(std::min<std::uintmax_t>(kPart, left + 1));
+    if (!file.Read(offset, want, next)) {
       // What was read before stays, as with a read that fails halfway anywhere.
       error = "A térkép névlistája nem olvasható."_w;
       return false;
     }
     offset += next.size();
-    const bool more = next.size() == kPart;
+    const bool more = next.size() == want;
     part += next;
     const std::size_t used = ReadNameLines(part, kind, more);
     if (!more) return true;

@@ -16,6 +16,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/files.h"
 
@@ -81,9 +82,11 @@ MapGridPtr MakeZeroMapGrid();
 // Names by number that hold only the names a list gave; every other number
 // reads as the empty name. A game's full list has some 170,000 short names, so
 // they lie in one block of bytes, each as its length byte and its bytes, and an
-// index by number gives where each one starts (0: no name). A name stored over
-// another takes its place when it fits there, else goes to the end; the block
-// is packed again once more of it is overwritten names than live ones.
+// index by number gives where each one starts (0: no name). The index is made
+// of pieces of 64 numbers, made as names come, so that a short list costs a few
+// of them and a full one 680 KB. A name stored over another takes its place
+// when it fits there, else goes to the end; the block is packed again once more
+// of it is overwritten names than live ones.
 class NameList {
  public:
   // Numbers 0 .. `numbers` - 1; names of up to 255 bytes.
@@ -91,8 +94,9 @@ class NameList {
 
   // The name stored under `key`, or the empty name. Valid until the next Store.
   std::string_view Find(std::uint32_t key) const {
-    if (!index_ || key >= numbers_) return {};
-    const std::uint32_t at = index_.get()[key];
+    const std::size_t piece = key / kPiece;
+    if (piece >= pieces_.size() || pieces_[piece] == 0) return {};
+    const std::uint32_t at = slots_[pieces_[piece] - 1 + key % kPiece];
     if (at == 0) return {};
     return std::string_view(bytes_.get() + at + 1, static_cast<unsigned char>(bytes_[at]));
   }
@@ -106,29 +110,27 @@ class NameList {
   bool empty() const { return count_ == 0; }
   void clear();
   // The bytes the names take at most: block and index (for the tests).
-  std::size_t StorageBytes() const { return size_ + (index_ ? IndexBytes() : 0); }
+  std::size_t StorageBytes() const {
+    return size_ + (pieces_.size() + slots_.size()) * sizeof(std::uint32_t);
+  }
 
  private:
-  struct IndexRelease {
-    std::size_t bytes;
-    void operator()(std::uint32_t* index) const noexcept;
-  };
-  std::size_t IndexBytes() const { return std::size_t{numbers_} * sizeof(std::uint32_t); }
+  static constexpr std::uint32_t kPiece = 64;
+  // Where the name of `key` is noted, its piece made when there is none.
+  std::uint32_t& Slot(std::uint32_t key);
   void Pack();
   // Room for `more` bytes behind the names, doubling; what is not written stays unset.
   void Grow(std::size_t more);
   void Reallocate(std::size_t capacity);
 
   std::uint32_t numbers_;
-  std::unique_ptr<char[]> bytes_;  // the names from offset 1 on; offset 0 means "none"
-  std::size_t size_ = 0;           // bytes used
+  std::unique_ptr<char[]> bytes_;      // the names from offset 1 on; offset 0 means "none"
+  std::size_t size_ = 0;               // bytes used
   std::size_t capacity_ = 0;
-  // By number, made at the first name: zero pages from the system, of which
-  // only those under numbers stored are ever written, so a short list costs
-  // a few pages and a full one its 680 KB.
-  std::unique_ptr<std::uint32_t[], IndexRelease> index_{nullptr, IndexRelease{0}};
-  std::size_t count_ = 0;  // names held
-  std::size_t dead_ = 0;   // bytes of names overwritten or removed
+  std::vector<std::uint32_t> pieces_;  // by key / 64: 1 + where its piece starts in slots_; 0: none
+  std::vector<std::uint32_t> slots_;   // the pieces, 64 offsets each
+  std::size_t count_ = 0;              // names held
+  std::size_t dead_ = 0;               // bytes of names overwritten or removed
 };
 
 // FeatureNames is keyed by kind 1..17 and number 0..10000 together.

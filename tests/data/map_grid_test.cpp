@@ -329,7 +329,8 @@ TEST_F(MapGridTest, AFullListIsStoredPacked) {
   const NameList& names = MapModel().FeatureNames;
   ASSERT_EQ(names.size(), std::size_t{kFeatureKinds} * (kMaxFeatureNumber + 1));
   EXPECT_EQ(FeatureName(17, 10000), "Név 17-10000 tája"_w);
-  const std::size_t index_bytes = (FeatureKey(kFeatureKinds, kMaxFeatureNumber) + 1) * sizeof(std::uint32_t);
+  // The index: a number's 4 bytes, and a few more for its pieces of 64.
+  const std::size_t index_bytes = (FeatureKey(kFeatureKinds, kMaxFeatureNumber) + 1) * sizeof(std::uint32_t) + 16 * 1024;
   EXPECT_LE(names.StorageBytes(), 1 + name_bytes + index_bytes);
 
   std::string sf;
