@@ -238,9 +238,12 @@ IndexSearch FindKeyInIndex(std::string_view index, std::string_view key) {
       out.why = "egy kulcs 8 bájtnál hosszabb"_w;
       return out;
     }
-    std::string stored = Unpacked(index.substr(at + 1, length));
+    // Plain keys are compared where they stand: a full index has 30,000.
+    const std::string_view raw = index.substr(at + 1, length);
+    const bool plain = Encyclopedia().EncyclopediaTextMode == 0;
+    std::string stored = plain ? std::string() : Unpacked(raw);
     if (stored.size() > kKeyLimit) stored.resize(kKeyLimit);
-    if (stored == key) {
+    if ((plain ? raw : std::string_view(stored)) == key) {
       out.result = IndexSearch::Found;
       out.position = ReadInt32(index, at + 9);
       return out;
