@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -15,6 +16,8 @@
 #include "editor/editor_modes.h"
 #include "editor/editor_state.h"
 #include "editor/line_refresh.h"
+#include "editor/qt/turn_comparison_window.h"
+#include "editor/turn_comparison.h"
 #include "editor/sheet_screen.h"
 #include "platform/files.h"
 #include "platform/null_canvas.h"
@@ -154,6 +157,82 @@ void BM_ReadMapDatPlain(benchmark::State& state) {
   FreeZeroPages(memory, kMapDatSize);
 }
 BENCHMARK(BM_ReadMapDatPlain)->ArgName("fresh_memory")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+
+// MAP.LST as the start reads it, into name lists that hold none: the demo's
+// (arg 0), and the full list of a game (arg 1) from VORDA_CAPACITY_DATA.
+void BM_LoadMapNameList(benchmark::State& state) {
+  const bool capacity = state.range(0) == 1;
+  const char* capacity_folder = std::getenv("VORDA_CAPACITY_DATA");
+  if (capacity && (capacity_folder == nullptr || *capacity_folder == 0)) {
+    state.SkipWithError("VORDA_CAPACITY_DATA names no folder");
+    return;
+  }
+  const std::string path = JoinPath(capacity ? capacity_folder : DataFolder().path(), "MAP.LST");
+  std::string error;
+  for (auto _ : state) {
+    state.PauseTiming();
+    ResetMapState();
+    state.ResumeTiming();
+    if (!LoadMapNameList(path, MapListKind::MapLst, error)) state.SkipWithError(error.c_str());
+  }
+  ResetMapState();
+}
+BENCHMARK(BM_LoadMapNameList)->ArgName("capacity")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// A feature's name looked up, as the map window's side panel and the move
+// descriptions do, in the demo's lists (arg 0) and in a game's full list (arg
+// 1), numbers taken in a scattered order.
+void BM_FeatureNameLookup(benchmark::State& state) {
+  const bool capacity = state.range(0) == 1;
+  const char* capacity_folder = std::getenv("VORDA_CAPACITY_DATA");
+  if (capacity && (capacity_folder == nullptr || *capacity_folder == 0)) {
+    state.SkipWithError("VORDA_CAPACITY_DATA names no folder");
+    return;
+  }
+  ResetMapState();
+  std::string error;
+  if (!LoadMapNameList(JoinPath(capacity ? capacity_folder : DataFolder().path(), "MAP.LST"), MapListKind::MapLst,
+                       error))
+    state.SkipWithError(error.c_str());
+  std::uint32_t n = 0;
+  std::size_t total = 0;
+  for (auto _ : state) {
+    n = (n + 7919) % 170017;
+    total += FeatureName(static_cast<std::int32_t>(1 + n % 17), static_cast<std::int32_t>(n / 17)).size();
+  }
+  benchmark::DoNotOptimize(total);
+  ResetMapState();
+}
+BENCHMARK(BM_FeatureNameLookup)->ArgName("capacity")->Arg(0)->Arg(1);
+
+// The turn comparison's "Összehasonlítás" on the shown window, until its lists
+// are laid out and painted: on the demo's two reports (arg 0), and on two
+// reports of a game's full size (arg 1) from the folder that
+// VORDA_CAPACITY_DATA names (scripts/bench makes it with
+// bench/make_capacity_data.py).
+void BM_CompareClick(benchmark::State& state) {
+  const bool capacity = state.range(0) == 1;
+  const char* capacity_folder = std::getenv("VORDA_CAPACITY_DATA");
+  if (capacity && (capacity_folder == nullptr || *capacity_folder == 0)) {
+    state.SkipWithError("VORDA_CAPACITY_DATA names no folder");
+    return;
+  }
+  const std::string folder = capacity ? capacity_folder : JoinPath(VORDA_SOURCE_DIR, "demo");
+  testing::ResetAllState();
+  TForm8 window(nullptr, ControlsMade::AtCreation);
+  if (!LoadTurnReport(1, JoinPath(folder, "1234-0011.htm")) || !LoadTurnReport(2, JoinPath(folder, "1234-0012.htm"))) {
+    state.SkipWithError("the turn reports cannot be read");
+    return;
+  }
+  window.show();
+  QApplication::processEvents();
+  for (auto _ : state) {
+    window.Button3Click();
+    QApplication::processEvents();
+  }
+  window.hide();
+}
+BENCHMARK(BM_CompareClick)->ArgName("capacity")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace vorda

@@ -30,6 +30,18 @@ painted before the next one comes; the program's own CPU time over the run, the
 key events it handled and its paints give the CPU per key (median of a few
 runs: the figure moves with what else the machine is doing).
 
+With --capacity-data (bench/make_capacity_data.py), the same program also
+starts, in the same interleaved rounds, on a copy of the demo folder filled to
+the size of a real game, and the look-up run compares the encyclopedia
+look-up (F11) on the demo with the same on that folder: in each round both
+programs look an entry up three times; the time of each look-up, from the
+program's own marks around it, from the second on, and RssAnon before the
+first and after the third.
+
+Every ratio is the median of the ratios of each round (the programs of a
+round run one right after the other, so they share the machine's load), and
+the load average during the runs is reported beside them.
+
 The programs measured are the ones named on the command line, so that any
 build can be compared.
 """
@@ -52,6 +64,7 @@ MARK_FIELDS = ("ns", "user_us", "sys_us", "minflt", "majflt", "keys", "sheet_pai
 # The reference window with a menu bar, a line of text and a second window:
 # the program's start is also given as a ratio to it.
 MENU_WINDOW = "bare Qt window + menu, text, 2nd window"
+CAPACITY = "vorda40 at capacity"
 
 STEPS = (
     ("main", "exec to main (loading the program and its libraries)"),
@@ -247,6 +260,18 @@ def prepare_demo(args, scratch):
     return folder, program
 
 
+def prepare_capacity(args, scratch, demo_folder):
+    """A copy of the demo folder with the data of a game at full size."""
+    folder = os.path.join(scratch, "capacity-run")
+    shutil.copytree(demo_folder, folder)
+    subprocess.run(["/usr/bin/python3", args.capacity_data, folder], check=True, stdout=subprocess.DEVNULL)
+    return folder, os.path.join(folder, "vorda40")
+
+
+def load_average():
+    return os.getloadavg()[0]
+
+
 def median(values):
     return statistics.median(values) if values else float("nan")
 
@@ -255,7 +280,7 @@ def spread(values, fmt):
     return f"{fmt.format(median(values))} ({fmt.format(min(values))}-{fmt.format(max(values))})"
 
 
-def start_up_figures(args, display, programs, scratch):
+def start_up_figures(args, display, programs, scratch, loads):
     results = {name: [] for name, _, _ in programs}
     # One start of each beforehand, so that every run finds its files in the page cache.
     for name, command, cwd in programs:
@@ -265,6 +290,7 @@ def start_up_figures(args, display, programs, scratch):
     for i in range(args.runs):
         # In turn, each program first as often as the others.
         shift = i % len(programs)
+        loads.append(load_average())
         for name, command, cwd in programs[shift:] + programs[:shift]:
             run = Run(command, cwd, display, scratch)
             try:
@@ -274,8 +300,19 @@ def start_up_figures(args, display, programs, scratch):
     return results
 
 
-def report_start_up(display, results, runs):
-    print(f"\n== start, {display.platform}: {runs} runs of each, interleaved; median (min-max)")
+def round_ratios(results, upper, lower, key):
+    """The ratio of each round: the two programs ran one right after the other."""
+    return [a[key] / b[key] for a, b in zip(results[upper], results[lower])]
+
+
+def report_load(loads):
+    print(f"load average (1 min) at the rounds' starts: {spread(loads, '{:.2f}')}, on {os.cpu_count()} cores")
+
+
+def report_start_up(display, results, runs, loads):
+    print(f"\n== start, {display.platform}: {runs} rounds, each program once a round, in turn; "
+          "median (min-max); ratios: median (min-max) of the rounds' ratios")
+    report_load(loads)
     names = list(results)
     rows = (
         ("exec to first drawn sheet, ms", "shown_ms", "{:.1f}"),
@@ -291,21 +328,22 @@ def report_start_up(display, results, runs):
     print(" " * width + "".join(f" | {n:>{column}}" for n in names))
     for label, key, fmt in rows:
         print(label.ljust(width) + "".join(f" | {spread([r[key] for r in results[n]], fmt):>{column}}" for n in names))
-    base = names[1]
-    for other in names[:1] + names[2:]:
-        ratio = median([r["shown_ms"] for r in results[other]]) / median([r["shown_ms"] for r in results[base]])
-        print(f"ratio of medians, exec to first drawn sheet, {other} / {base}: {ratio:.2f}")
+    pairs = [(other, names[1]) for other in names[:1] + names[2:] if other != CAPACITY]
     if MENU_WINDOW in results:
-        ratio = median([r["shown_ms"] for r in results[names[0]]]) / median([r["shown_ms"] for r in results[MENU_WINDOW]])
-        print(f"ratio of medians, exec to first drawn sheet, {names[0]} / {MENU_WINDOW}: {ratio:.2f}")
-    main = results[names[0]]
-    peak = median([r["hwm_mb"] - r["rss_mb"] for r in main])
-    print(f"{names[0]}: peak RSS over settled RSS: {peak:.1f} MB (median)")
-    print(f"{names[0]}: the steps of the start, ms (median of the runs):")
-    for step, label in STEPS:
-        values = [r["steps"][step] for r in main if step in r["steps"]]
-        if values:
-            print(f"  {label:<52} {median(values):8.2f}")
+        pairs.append((names[0], MENU_WINDOW))
+    if CAPACITY in results:
+        pairs.append((CAPACITY, names[0]))
+    for upper, lower in pairs:
+        print(f"exec to first drawn sheet, {upper} / {lower}: {spread(round_ratios(results, upper, lower, 'shown_ms'), '{:.2f}')}")
+    for name in [n for n in (names[0], CAPACITY) if n in results]:
+        main = results[name]
+        peak = median([r["hwm_mb"] - r["rss_mb"] for r in main])
+        print(f"{name}: peak RSS over settled RSS: {peak:.1f} MB (median)")
+        print(f"{name}: the steps of the start, ms (median of the runs):")
+        for step, label in STEPS:
+            values = [r["steps"][step] for r in main if step in r["steps"]]
+            if values:
+                print(f"  {label:<52} {median(values):8.2f}")
 
 
 def key_run_once(args, display, folder, program, scratch, keys):
@@ -346,6 +384,88 @@ def key_run(args, display, folder, program, scratch):
     print(f"CPU per key, median (min-max): {spread(per_key, '{:.3f}')} ms")
 
 
+def lookup_folder(scratch, source, name, cursor_cell):
+    """A copy of `source` whose ini puts the cursor on `cursor_cell` at start."""
+    folder = os.path.join(scratch, name)
+    shutil.copytree(source, folder)
+    ini = os.path.join(folder, "vorda40.ini")
+    with open(ini, "rb") as f:
+        text = f.read()
+    end = b"\r\n" if b"\r\n" in text else b"\n"
+    lines = [b"Active=%d" % cursor_cell if line.startswith(b"Active=") else line for line in text.split(end)]
+    with open(ini, "wb") as f:
+        f.write(end.join(lines))
+    return folder, os.path.join(folder, "vorda40")
+
+
+def main_window_id(run, env):
+    # The main window's title; the program's other windows have their own.
+    out = subprocess.run(["xdotool", "search", "--sync", "--all", "--onlyvisible", "--pid", str(run.process.pid), "--name",
+                          "soros UL"], env=env, check=True, capture_output=True, text=True)
+    return out.stdout.split()[0]
+
+
+def lookup_once(args, display, folder, program, scratch):
+    run = Run([program], folder, display, scratch)
+    env = dict(os.environ)
+    env.update(display.env)
+    try:
+        run.settle()
+        before = proc_status(run.process.pid)
+        window = main_window_id(run, env)
+        times = []
+        for k in range(1, args.lookups + 1):
+            subprocess.run(["xdotool", "windowfocus", "--sync", window], env=env, check=True)
+            subprocess.run(["xdotool", "key", "F11"], env=env, check=True)
+            marks = wait_for_mark(run.marks_path, "lookup-done", k)
+            times.append((marks["lookup-done"][k - 1]["ns"] - marks["lookup-asked"][k - 1]["ns"]) / 1e6)
+            time.sleep(0.3)  # the window shown and painted
+            subprocess.run(["xdotool", "key", "Escape"], env=env, check=True)
+            time.sleep(0.3)
+        time.sleep(0.5)
+        after = proc_status(run.process.pid)
+    finally:
+        run.stop()
+    return {
+        "later_ms": median(times[1:]) if len(times) > 1 else times[0],
+        "first_ms": times[0],
+        "rss_anon_before_mb": before["RssAnon"] / 1024,
+        "rss_anon_after_mb": after["RssAnon"] / 1024,
+        "growth_mb": (after["RssAnon"] - before["RssAnon"]) / 1024,
+        "hwm_mb": after["VmHWM"] / 1024,
+    }
+
+
+def lookup_run(args, display, folders, scratch):
+    """F11 on the entry under the cursor, three times a program, in rounds."""
+    results = {name: [] for name, _, _ in folders}
+    loads = []
+    for i in range(args.runs):
+        loads.append(load_average())
+        shift = i % len(folders)
+        for name, folder, program in folders[shift:] + folders[:shift]:
+            results[name].append(lookup_once(args, display, folder, program, scratch))
+    print(f"\n== encyclopedia look-up (F11 on \"A 2\", the key T2), {display.platform}: {args.runs} rounds, "
+          f"{args.lookups} look-ups each; median (min-max)")
+    report_load(loads)
+    rows = (
+        ("first look-up, ms", "first_ms", "{:.2f}"),
+        ("a look-up from the second on, ms", "later_ms", "{:.2f}"),
+        ("RssAnon before the first, MB", "rss_anon_before_mb", "{:.1f}"),
+        (f"RssAnon after look-up {args.lookups}, MB", "rss_anon_after_mb", "{:.1f}"),
+        ("RssAnon growth, MB", "growth_mb", "{:.2f}"),
+        ("VmHWM (peak RSS) after, MB", "hwm_mb", "{:.1f}"),
+    )
+    names = list(results)
+    width = max(len(r[0]) for r in rows)
+    print(" " * width + "".join(f" | {n:>26}" for n in names))
+    for label, key, fmt in rows:
+        print(label.ljust(width) + "".join(f" | {spread([r[key] for r in results[n]], fmt):>26}" for n in names))
+    if len(names) > 1:
+        print(f"a look-up from the second on, {names[1]} / {names[0]}: "
+              f"{spread(round_ratios(results, names[1], names[0], 'later_ms'), '{:.2f}')}")
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     parser.add_argument("--program", required=True, help="the vorda40 to measure")
@@ -362,8 +482,10 @@ def main():
     parser.add_argument("--platform", choices=("auto", "xvfb", "offscreen"), default="auto",
                         help="auto: Xvfb when installed, then offscreen too")
     parser.add_argument("--window-manager", help="a window manager to run on Xvfb (e.g. openbox); none by default")
+    parser.add_argument("--capacity-data", help="the script that fills a folder to the size of a real game")
+    parser.add_argument("--lookups", type=int, default=3, help="F11 look-ups a program in the look-up run")
     args = parser.parse_args()
-    for name in ("program", "bare", "bare_curl", "bare_menu", "make_demo_map", "demo"):
+    for name in ("program", "bare", "bare_curl", "bare_menu", "make_demo_map", "demo", "capacity_data"):
         if getattr(args, name):
             setattr(args, name, os.path.abspath(getattr(args, name)))
 
@@ -380,16 +502,26 @@ def main():
             programs.append(("bare Qt window + libcurl", [args.bare_curl], scratch))
         if args.bare_menu:
             programs.append((MENU_WINDOW, [args.bare_menu], scratch))
+        capacity = None
+        if args.capacity_data:
+            capacity = prepare_capacity(args, scratch, folder)
+            programs.append((CAPACITY, [capacity[1]], capacity[0]))
         for platform in platforms:
             display = Display(platform, args.window_manager if platform == "xvfb" else None)
             try:
-                results = start_up_figures(args, display, programs, scratch)
-                report_start_up(display, results, args.runs)
-                if platform.startswith("xvfb") and args.keys > 0:
-                    if shutil.which("xdotool"):
+                loads = []
+                results = start_up_figures(args, display, programs, scratch, loads)
+                report_start_up(display, results, args.runs, loads)
+                if platform.startswith("xvfb") and not shutil.which("xdotool"):
+                    print("xdotool is not installed: no key run and no look-up run", file=sys.stderr)
+                elif platform.startswith("xvfb"):
+                    if args.keys > 0:
                         key_run(args, display, folder, program, scratch)
-                    else:
-                        print("xdotool is not installed: no key run", file=sys.stderr)
+                    if capacity and args.lookups > 0:
+                        # The cursor on line 5 ("A 2"), column 1: the key T2, in both encyclopedias.
+                        folders = [("vorda40 on the demo", *lookup_folder(scratch, folder, f"lookup-demo-{platform}", 51)),
+                                   (CAPACITY, *lookup_folder(scratch, capacity[0], f"lookup-capacity-{platform}", 51))]
+                        lookup_run(args, display, folders, scratch)
             finally:
                 display.close()
     finally:

@@ -59,7 +59,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FUZZ_CHECK(start <= position && start <= file.size());
   FUZZ_CHECK(start == 0 || file[start - 1] == '\r' || file[start - 1] == '\n');
 
-  const std::string body = ReadEncyclopediaEntry(file, start);
+  bool ended_at_header = false;
+  const std::string body = ReadEncyclopediaEntry(file, start, &ended_at_header);
+  // The look-up reads the entry in parts: a part that ends with the next
+  // header line gives what the whole file gives.
+  for (std::size_t cut = start; cut <= file.size(); cut += 1 + (file.size() - start) / 16) {
+    bool cut_ended = false;
+    const std::string part = ReadEncyclopediaEntry(file.substr(0, cut), start, &cut_ended);
+    if (cut_ended) FUZZ_CHECK(ended_at_header && part == body);
+  }
   std::vector<std::string> shown;
   for (std::string_view rest = body; !rest.empty();) {
     const std::size_t end = rest.find(kLineEnd);

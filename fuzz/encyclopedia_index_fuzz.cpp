@@ -4,6 +4,7 @@
 // fails shows one message, leaves no entry and changes nothing else; one that
 // succeeds shows none and gives the entry the index points at, or no entry
 // when the key is not there.
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -53,8 +54,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       continue;
     }
     FUZZ_CHECK(search.result == IndexSearch::Found && inside);
+    // The header line is looked for in the bytes just before the position.
     const auto at = static_cast<std::size_t>(search.position);
-    FUZZ_CHECK(state.EncyclopediaText == ReadEncyclopediaEntry(file, HeaderLineStart(file, at)));
+    const std::size_t from = at - std::min(at, kHeaderLookBack);
+    const std::string_view near = file.substr(from);
+    FUZZ_CHECK(state.EncyclopediaText == ReadEncyclopediaEntry(near, HeaderLineStart(near, at - from)));
   }
   return 0;
 }

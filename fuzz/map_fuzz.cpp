@@ -19,7 +19,7 @@ void CheckNameLists() {
   const MapState& m = MapModel();
   FUZZ_CHECK(m.LandscapeCount >= 0 && m.LandscapeCount <= kMaxLandscapeNumber);
   for (int n = 0; n <= kMaxLandscapeNumber; ++n) {
-    const std::string& name = LandscapeName(n);
+    const std::string_view name = LandscapeName(n);
     FUZZ_CHECK(name.size() <= kLandscapeNameLength);
     FUZZ_CHECK(name.find_first_of("\r\n") == std::string::npos);
     FUZZ_CHECK(n <= m.LandscapeCount || name.empty());
@@ -39,7 +39,7 @@ void CheckTiledGrid(std::string_view pattern, const std::string& dat) {
     const std::size_t at = (static_cast<std::size_t>(x) * kMapHeight + static_cast<std::size_t>(y)) * kMapCellSize;
     FUZZ_CHECK(std::memcmp(cell, dat.data() + at, kMapCellSize) == 0);
     for (const MapFeature& f : cell->Features) {
-      const std::string& name = FeatureName(f.Kind, f.Number);
+      const std::string_view name = FeatureName(f.Kind, f.Number);
       FUZZ_CHECK(name.size() <= kFeatureNameLength);
     }
     FUZZ_CHECK(LandscapeName(cell->LandscapeIndex).size() <= kLandscapeNameLength);
@@ -66,7 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   ReadMapNameList(parts[0], MapListKind::MapLst);
   CheckNameLists();
   // SF_MAP.LST never names kinds 15..17: what MAP.LST gave them stays.
-  std::string kind15 = FeatureName(15, 1), kind17 = FeatureName(17, kMaxFeatureNumber);
+  std::string kind15(FeatureName(15, 1)), kind17(FeatureName(17, kMaxFeatureNumber));
   ReadMapNameList(parts[1], MapListKind::SfMapLst);
   CheckNameLists();
   FUZZ_CHECK(FeatureName(15, 1) == kind15 && FeatureName(17, kMaxFeatureNumber) == kind17);

@@ -82,9 +82,12 @@ int ProgramMain(int argc, char** argv) {
   {
     TForm1 form(nullptr, arguments);
     // The map's picture store and window come right after the main window,
-    // which has read the options and loaded the map by then.
+    // which has read the options and loaded the map by then. The map window
+    // makes its controls and shows itself once the main window has drawn the
+    // sheet, so that the sheet comes first.
     TForm4 map_pictures;
-    TForm3 map_window(map_pictures);
+    TForm3 map_window(map_pictures, nullptr, ControlsMade::AtFirstShow);
+    QObject::connect(&form, &TForm1::SheetShown, &map_window, &TForm3::ShowAtStart, Qt::QueuedConnection);
     boxes.SetParent(&form);
     desktop.SetParent(&form);
     TForm2 email_dialog(&form, ControlsMade::AtFirstShow);

@@ -33,6 +33,8 @@ class FieldReader {
 
   // The rest of the current line, whatever its length.
   std::string ReadRestOfLine() { return ReadText(data_.size()); }
+  // The same as a view into the bytes read, without a copy.
+  std::string_view RestOfLineView();
 
   // Skips the rest of the current line and its line break.
   void SkipLine();

@@ -19,8 +19,6 @@ MapState& State() {
   return state;
 }
 
-const std::string kNoName;
-
 std::string SizeError(std::uintmax_t size) {
   return "Hibás MAP.DAT: "_w + std::to_string(size) + " bájt hosszú, "_w + std::to_string(kMapDatSize) +
          " bájtnak kell lennie. A térkép nem változott."_w;
@@ -39,6 +37,23 @@ std::string PartwayError() {
          "változott."_w;
 }
 
+// A name's bytes, in word-sized moves: for a copy whose length it knows to be
+// short the compiler otherwise emits a string instruction that is slow for
+// short lengths on many processors, and a full list copies 170,000 names.
+void CopyShort(char* out, std::string_view in) {
+  const std::size_t n = in.size();
+  const char* from = in.data();
+  if (n >= 8) {
+    for (std::size_t i = 0; i + 8 < n; i += 8) std::memcpy(out + i, from + i, 8);
+    std::memcpy(out + n - 8, from + n - 8, 8);
+  } else if (n >= 4) {
+    std::memcpy(out, from, 4);
+    std::memcpy(out + n - 4, from + n - 4, 4);
+  } else {
+    for (std::size_t i = 0; i < n; ++i) out[i] = from[i];
+  }
+}
+
 int HighestFeatureKind(MapListKind kind) { return kind == MapListKind::SfMapLst ? 14 : kFeatureKinds; }
 
 }  // namespace
@@ -51,16 +66,89 @@ MapGridPtr MakeZeroMapGrid() {
   return MapGridPtr(static_cast<TMapGrid*>(AllocateZeroPages(sizeof(TMapGrid))));
 }
 
-const std::string& NameList::Find(std::uint32_t key) const {
-  const auto it = names_.find(key);
-  return it == names_.end() ? kNoName : it->second;
+void NameList::Store(std::uint32_t key, std::string_view name) {
+  if (key >= numbers_) return;
+  if (name.size() > 255) name = name.substr(0, 255);
+  if (name.empty() && Find(key).empty()) return;
+  std::uint32_t& slot = Slot(key);
+  std::uint32_t at = slot;
+  const std::size_t old_size = at == 0 ? 0 : 1 + static_cast<unsigned char>(bytes_[at]);
+  if (name.empty()) {
+    slot = 0;
+    dead_ += old_size;
+    --count_;
+  } else {
+    if (at != 0 && old_size >= 1 + name.size()) {
+      dead_ += old_size - 1 - name.size();  // over the old name, where it fits
+    } else {
+      dead_ += old_size;
+      if (at == 0) ++count_;
+      Grow(1 + name.size());
+      at = static_cast<std::uint32_t>(size_);
+      size_ += 1 + name.size();
+    }
+    bytes_[at] = static_cast<char>(name.size());
+    CopyShort(bytes_.get() + at + 1, name);
+    slot = at;
+  }
+  if (dead_ > 64 * 1024 && dead_ * 2 > size_) Pack();
 }
 
-void NameList::Store(std::uint32_t key, std::string_view name) {
-  if (name.empty())
-    names_.erase(key);
-  else
-    names_[key] = std::string(name);
+void NameList::Grow(std::size_t more) {
+  if (size_ == 0) size_ = 1;  // offset 0 stands for "no name"
+  if (size_ + more > capacity_) Reallocate(std::max(size_ + more, 2 * capacity_));
+}
+
+void NameList::Reserve(std::size_t more) {
+  // Exactly the room asked for: the pages of it not written stay the system's.
+  const std::size_t used = std::max<std::size_t>(size_, 1);
+  if (used + more > capacity_) Reallocate(used + more);
+}
+
+void NameList::Reallocate(std::size_t capacity) {
+  auto fresh = std::make_unique_for_overwrite<char[]>(capacity);
+  if (bytes_) std::memcpy(fresh.get(), bytes_.get(), size_);
+  bytes_ = std::move(fresh);
+  capacity_ = capacity;
+}
+
+std::uint32_t& NameList::Slot(std::uint32_t key) {
+  const std::size_t piece = key / kPiece;
+  if (pieces_.empty()) {
+    pieces_.assign(numbers_ / kPiece + 1, 0);
+    // Room for every piece at once, so that they are never moved: the pages
+    // of it not written stay the system's.
+    slots_.reserve(pieces_.size() * kPiece);
+  }
+  if (pieces_[piece] == 0) {
+    pieces_[piece] = static_cast<std::uint32_t>(slots_.size() + 1);
+    slots_.resize(slots_.size() + kPiece, 0);
+  }
+  return slots_[pieces_[piece] - 1 + key % kPiece];
+}
+
+void NameList::clear() {
+  bytes_.reset();
+  size_ = capacity_ = 0;
+  std::vector<std::uint32_t>().swap(pieces_);
+  std::vector<std::uint32_t>().swap(slots_);
+  count_ = 0;
+  dead_ = 0;
+}
+
+void NameList::Pack() {
+  auto packed = std::make_unique_for_overwrite<char[]>(size_ - dead_);
+  std::size_t used = 1;
+  for (std::uint32_t& at : slots_) {
+    if (at == 0) continue;
+    const std::size_t size = 1 + static_cast<unsigned char>(bytes_[at]);
+    std::memcpy(packed.get() + used, bytes_.get() + at, size);
+    at = static_cast<std::uint32_t>(used);
+    used += size;
+  }
+  bytes_ = std::move(packed);
+  size_ = capacity_ = used;
+  dead_ = 0;
 }
 
 MapState& MapModel() { return State(); }
@@ -72,13 +160,13 @@ const MapCell* MapCellAt(std::int32_t x, std::int32_t y) {
   return &State().MapGrid->Cells[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)];
 }
 
-const std::string& FeatureName(std::int32_t kind, std::int32_t number) {
-  if (kind < 1 || kind > kFeatureKinds || number < 0 || number > kMaxFeatureNumber) return kNoName;
+std::string_view FeatureName(std::int32_t kind, std::int32_t number) {
+  if (kind < 1 || kind > kFeatureKinds || number < 0 || number > kMaxFeatureNumber) return {};
   return State().FeatureNames.Find(FeatureKey(kind, number));
 }
 
-const std::string& LandscapeName(std::int32_t number) {
-  if (number < 1 || number > kMaxLandscapeNumber) return kNoName;
+std::string_view LandscapeName(std::int32_t number) {
+  if (number < 1 || number > kMaxLandscapeNumber) return {};
   return State().LandscapeNames.Find(static_cast<std::uint32_t>(number));
 }
 
@@ -127,19 +215,26 @@ bool LoadMapDat(const std::string& map_folder, std::string& error) {
   return false;
 }
 
-void ReadMapNameList(std::string_view bytes, MapListKind list) {
+namespace {
+
+// Stores the names of the lines in `bytes`. When `more` follows (a part of the
+// file), a line whose reading reaches the end of the part is left for the next
+// part, which begins where this gives: its kind, number or name may go on there.
+std::size_t ReadNameLines(std::string_view bytes, MapListKind list, bool more) {
   MapState& m = State();
   const int highest_feature_kind = HighestFeatureKind(list);
   FieldReader in(bytes);
   while (!in.Eof()) {
+    const std::size_t line_start = in.Position();
     std::int32_t kind = 0;
     std::int32_t number = 0;
     const bool numbers_ok = in.ReadNumber(kind) && in.ReadNumber(number);
-    std::string text = in.ReadRestOfLine();
+    const std::string_view text = in.RestOfLineView();
     in.SkipLine();
+    if (more && in.Eof()) return line_start;
     if (!numbers_ok) continue;  // a line that is no name line is skipped, the rest still read
     // The one character between the number and the name is dropped, whatever it is.
-    const std::string_view name = text.empty() ? std::string_view() : std::string_view(text).substr(1);
+    const std::string_view name = text.empty() ? std::string_view() : text.substr(1);
     if (kind >= 1 && kind <= highest_feature_kind) {
       if (number < 0 || number > kMaxFeatureNumber) continue;
       m.FeatureNames.Store(FeatureKey(kind, number), name.substr(0, kFeatureNameLength));
@@ -149,21 +244,59 @@ void ReadMapNameList(std::string_view bytes, MapListKind list) {
       m.LandscapeCount = std::max(m.LandscapeCount, static_cast<std::int16_t>(number));
     }
   }
+  return bytes.size();
+}
+
+}  // namespace
+
+void ReadMapNameList(std::string_view bytes, MapListKind list) {
+  // The names are fewer bytes than their lines: room for them all at once.
+  State().FeatureNames.Reserve(bytes.size());
+  ReadNameLines(bytes, list, false);
 }
 
 bool LoadMapNameList(const std::string& path, MapListKind kind, std::string& error) {
   if (!(error = SizeCapMessage(path, kMapNameListCap)).empty()) return false;
-  const RegularFileRead read = ReadRegularFile(path);
-  if (read.status == RegularFileRead::Status::NotRegular) {
+  const RegularFileParts file(path);
+  if (file.status() == RegularFileRead::Status::NotRegular) {
     error = NotAFileError(std::filesystem::path(path).filename().string());
     return false;
   }
-  if (read.status != RegularFileRead::Status::Ok) {
+  if (file.status() != RegularFileRead::Status::Ok) {
     error = "A térkép névlistája nem olvasható."_w;
     return false;
   }
-  ReadMapNameList(read.bytes, kind);
-  return true;
+  State().FeatureNames.Reserve(static_cast<std::size_t>(file.size()));
+  // The file in parts through one buffer: a full list is megabytes that would
+  // be read once and thrown away. A line cut by the end of a part is read
+  // again with the next one.
+  constexpr std::size_t kPart = 256 * 1024;
+  std::string part, next;
+  std::uintmax_t offset = 0;
+  for (;;) {
+    // A short list is read in one part of its own size (and one byte more, to
+    // see its end).
+    const std::uintmax_t left = file.size() > offset ? file.size() - offset : 0;
+    const auto want = static_cast<std::size_t>(std::min<std::uintmax_t>(kPart, left + 1));
+    if (!file.Read(offset, want, next)) {
+      // What was read before stays, as with a read that fails halfway anywhere.
+      error = "A térkép névlistája nem olvasható."_w;
+      return false;
+    }
+    offset += next.size();
+    // A list that grows past its cap while it is read is refused as one that
+    // was too long from the start.
+    if (offset > kMapNameListCap) {
+      error = SizeCapMessage(path, kMapNameListCap);
+      if (error.empty()) error = "A térkép névlistája nem olvasható."_w;
+      return false;
+    }
+    const bool more = next.size() == want;
+    part += next;
+    const std::size_t used = ReadNameLines(part, kind, more);
+    if (!more) return true;
+    part.erase(0, used);
+  }
 }
 
 }  // namespace vorda

@@ -16,7 +16,7 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <vector>
 
 #include "platform/files.h"
 
@@ -80,20 +80,57 @@ using MapGridPtr = std::unique_ptr<TMapGrid, MapGridRelease>;
 MapGridPtr MakeZeroMapGrid();
 
 // Names by number that hold only the names a list gave; every other number
-// reads as the empty name.
+// reads as the empty name. A game's full list has some 170,000 short names, so
+// they lie in one block of bytes, each as its length byte and its bytes, and an
+// index by number gives where each one starts (0: no name). The index is made
+// of pieces of 64 numbers, made as names come, so that a short list costs a few
+// of them and a full one 680 KB. A name stored over another takes its place
+// when it fits there, else goes to the end; the block is packed again once more
+// of it is overwritten names than live ones.
 class NameList {
  public:
-  // The name stored under `key`, or the empty name.
-  const std::string& Find(std::uint32_t key) const;
-  std::string& operator[](std::uint32_t key) { return names_[key]; }
-  // Stores `name` under `key`; an empty name is as good as none.
+  // Numbers 0 .. `numbers` - 1; names of up to 255 bytes.
+  explicit NameList(std::uint32_t numbers) : numbers_(numbers) {}
+
+  // The name stored under `key`, or the empty name. Valid until the next Store.
+  std::string_view Find(std::uint32_t key) const {
+    const std::size_t piece = key / kPiece;
+    if (piece >= pieces_.size() || pieces_[piece] == 0) return {};
+    const std::uint32_t at = slots_[pieces_[piece] - 1 + key % kPiece];
+    if (at == 0) return {};
+    return std::string_view(bytes_.get() + at + 1, static_cast<unsigned char>(bytes_[at]));
+  }
+  // Stores `name` (cut to 255 bytes) under `key`, a number below the list's
+  // count; an empty name is as good as none.
   void Store(std::uint32_t key, std::string_view name);
-  std::size_t size() const { return names_.size(); }
-  bool empty() const { return names_.empty(); }
-  void clear() { names_.clear(); }
+  // Room for about `more` bytes of names about to be stored: the pages not
+  // written stay the system's.
+  void Reserve(std::size_t more);
+  std::size_t size() const { return count_; }
+  bool empty() const { return count_ == 0; }
+  void clear();
+  // The bytes the names take at most: block and index (for the tests).
+  std::size_t StorageBytes() const {
+    return size_ + (pieces_.size() + slots_.size()) * sizeof(std::uint32_t);
+  }
 
  private:
-  std::unordered_map<std::uint32_t, std::string> names_;
+  static constexpr std::uint32_t kPiece = 64;
+  // Where the name of `key` is noted, its piece made when there is none.
+  std::uint32_t& Slot(std::uint32_t key);
+  void Pack();
+  // Room for `more` bytes behind the names, doubling; what is not written stays unset.
+  void Grow(std::size_t more);
+  void Reallocate(std::size_t capacity);
+
+  std::uint32_t numbers_;
+  std::unique_ptr<char[]> bytes_;      // the names from offset 1 on; offset 0 means "none"
+  std::size_t size_ = 0;               // bytes used
+  std::size_t capacity_ = 0;
+  std::vector<std::uint32_t> pieces_;  // by key / 64: 1 + where its piece starts in slots_; 0: none
+  std::vector<std::uint32_t> slots_;   // the pieces, 64 offsets each
+  std::size_t count_ = 0;              // names held
+  std::size_t dead_ = 0;               // bytes of names overwritten or removed
 };
 
 // FeatureNames is keyed by kind 1..17 and number 0..10000 together.
@@ -107,8 +144,9 @@ struct MapState {
   // No map has been put into MapGrid yet: its pages are still the system's
   // untouched zero pages, so MAP.DAT can be read straight into them.
   bool GridUntouched = true;
-  NameList FeatureNames;    // FeatureKey(kind, number): names of up to 30 characters
-  NameList LandscapeNames;  // number 1..1000: names of up to 40 characters
+  // FeatureKey(kind, number): names of up to 30 characters.
+  NameList FeatureNames{FeatureKey(kFeatureKinds, kMaxFeatureNumber) + 1};
+  NameList LandscapeNames{kMaxLandscapeNumber + 1};  // number 1..1000: names of up to 40 characters
   // The highest landscape number read from a name list so far; 0 while none.
   std::int16_t LandscapeCount = 0;
   // How MAP.DAT is read (tests put a failing reader here).
@@ -123,10 +161,10 @@ void ResetMapState();
 // The square (x, y), or nullptr when it lies outside the map.
 const MapCell* MapCellAt(std::int32_t x, std::int32_t y);
 // The name of feature `number` of `kind`; empty outside the tables or where no
-// list line named it.
-const std::string& FeatureName(std::int32_t kind, std::int32_t number);
+// list line named it. The view is valid until a name list is read again.
+std::string_view FeatureName(std::int32_t kind, std::int32_t number);
 // The name of landscape `number`; empty outside 1..1000 or where no line named it.
-const std::string& LandscapeName(std::int32_t number);
+std::string_view LandscapeName(std::int32_t number);
 
 // Reads MAP.DAT (found in any case) of the map folder straight into MapGrid in
 // one block. A file that cannot be opened, is no regular file, or is not

@@ -24,6 +24,7 @@
 #include "platform/desktop.h"
 #include "platform/files.h"
 #include "platform/message_box.h"
+#include "platform/timing_marks.h"
 #include "platform/win1250.h"
 
 namespace vorda {
@@ -542,7 +543,9 @@ void Lexor1Click() {
   auto& ed = Editor();
   ed.CurLine = static_cast<std::uint8_t>(ed.CursorCell / 10);
   ed.CurColumn = static_cast<std::uint8_t>(ed.CursorCell % 10);
+  TimingMark("lookup-asked");
   Windows().LookupEncyclopedia();
+  TimingMark("lookup-done");
 }
 
 }  // namespace vorda

@@ -190,15 +190,35 @@ bool FindEncyclopediaKey(std::string_view folder, std::string_view key) {
   const IndexSearch found = FindKeyInIndex(index_read.bytes, key);
   if (found.result == IndexSearch::Missing) return true;
   if (found.result == IndexSearch::Damaged) return damaged(found.why);
-  const auto data = ReadWholeFile(data_path);
-  if (!data) {
+  auto unreadable = [&] {
     Messages().Show("A fájl nem olvasható: "_w + data_path, MessageKind::Error);
     return false;
-  }
-  if (found.position <= 0 || static_cast<std::size_t>(found.position) > data->size())
+  };
+  // Only the entry is read: its header line just before its position, then
+  // its lines up to the next header line, in reads that grow until they hold
+  // them (the first one nearly always does).
+  const RegularFileParts data(data_path);
+  if (data.status() != RegularFileRead::Status::Ok) return unreadable();
+  if (found.position <= 0 || static_cast<std::uintmax_t>(found.position) > data.size())
     return damaged("egy szócikk helye a TEXT.DTA-n kívül esik"_w);
-  state.EncyclopediaText = ReadEncyclopediaEntry(*data, HeaderLineStart(*data, static_cast<std::size_t>(found.position)));
-  return true;
+  const auto position = static_cast<std::uintmax_t>(found.position);
+  const auto back = static_cast<std::size_t>(std::min<std::uintmax_t>(position, kHeaderLookBack));
+  std::string bytes;
+  for (std::size_t length = 16 * 1024;; length = std::min(2 * length, kEntryReadLimit)) {
+    if (!data.Read(position - back, back + length, bytes)) return unreadable();
+    bool ended_at_header = false;
+    std::string text = ReadEncyclopediaEntry(bytes, HeaderLineStart(bytes, back), &ended_at_header);
+    const bool at_end_of_file = bytes.size() < back + length || position - back + bytes.size() >= data.size();
+    if (ended_at_header || at_end_of_file) {
+      state.EncyclopediaText = std::move(text);
+      return true;
+    }
+    if (length == kEntryReadLimit) {
+      Messages().Show("Sérült a TEXT.DTA (a szócikk 1 MB után sem ér véget)\n\nTEXT.DTA útvonala:\n"_w + shown,
+                      MessageKind::Error);
+      return false;
+    }
+  }
 }
 
 IndexSearch FindKeyInIndex(std::string_view index, std::string_view key) {
@@ -223,9 +243,12 @@ IndexSearch FindKeyInIndex(std::string_view index, std::string_view key) {
       out.why = "egy kulcs 8 bájtnál hosszabb"_w;
       return out;
     }
-    std::string stored = Unpacked(index.substr(at + 1, length));
+    // Plain keys are compared where they stand: a full index has 30,000.
+    const std::string_view raw = index.substr(at + 1, length);
+    const bool plain = Encyclopedia().EncyclopediaTextMode == 0;
+    std::string stored = plain ? std::string() : Unpacked(raw);
     if (stored.size() > kKeyLimit) stored.resize(kKeyLimit);
-    if (stored == key) {
+    if ((plain ? raw : std::string_view(stored)) == key) {
       out.result = IndexSearch::Found;
       out.position = ReadInt32(index, at + 9);
       return out;
@@ -243,7 +266,8 @@ std::size_t HeaderLineStart(std::string_view data, std::size_t position) {
   return p;
 }
 
-std::string ReadEncyclopediaEntry(std::string_view data, std::size_t start) {
+std::string ReadEncyclopediaEntry(std::string_view data, std::size_t start, bool* ended_at_header) {
+  if (ended_at_header) *ended_at_header = false;
   std::string text;
   std::size_t pos = start;
   int headers = 0;
@@ -252,13 +276,20 @@ std::string ReadEncyclopediaEntry(std::string_view data, std::size_t start) {
     // end of the file; a CR before any other byte drops that byte and the line
     // goes on. Bytes past 255 are dropped.
     std::string line;
+    bool line_break = false;  // else the line ran to the end of `data`
     while (pos < data.size()) {
       const char b = data[pos++];
-      if (b == '\n') break;
+      if (b == '\n') {
+        line_break = true;
+        break;
+      }
       if (b == '\r') {
         if (pos >= data.size()) break;
         const char after = data[pos++];
-        if (after == '\r' || after == '\n') break;
+        if (after == '\r' || after == '\n') {
+          line_break = true;
+          break;
+        }
         continue;
       }
       if (line.size() < kLineLimit) line += b;
@@ -269,8 +300,13 @@ std::string ReadEncyclopediaEntry(std::string_view data, std::size_t start) {
     // bold groups, and the rest of the entry would turn bold.
     const std::string converted = EncyclopediaLineToRtf(unpacked);
     if (converted.starts_with('#')) {
-      if (++headers == 2) break;  // the next entry's header
-      continue;                   // the entry's own header is not shown
+      if (++headers == 2) {  // the next entry's header
+        // Only a whole line tells: a packed line's first character depends
+        // on all of it, so a part of a line may read as a header.
+        if (ended_at_header) *ended_at_header = line_break;
+        break;
+      }
+      continue;  // the entry's own header is not shown
     }
     if (converted.starts_with('$') || converted.starts_with('\xA8')) continue;
     text += converted;

@@ -7,6 +7,7 @@
 // the text lines), and a signed 32-bit offset into TEXT.DTA just behind the
 // entry's header line. TEXT.DTA: lines, each packed by itself; an entry is its
 // header line "#" + key, then its lines up to the next line beginning with "#".
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -54,7 +55,17 @@ std::size_t HeaderLineStart(std::string_view data, std::size_t position);
 // lines after its header line up to the next header line or the end, each
 // unpacked in the current mode, converted, and followed by "\r\n\par ", but
 // lines beginning with "#", "$" or A8h.
-std::string ReadEncyclopediaEntry(std::string_view data, std::size_t start);
+// `ended_at_header`, when given, tells whether the entry ended at the next
+// header line, ended by its line break (else at the end of `data`, where a
+// line may be cut when `data` is a part of the file).
+std::string ReadEncyclopediaEntry(std::string_view data, std::size_t start, bool* ended_at_header = nullptr);
+
+// How much of TEXT.DTA one look-up reads: the bytes before the entry's
+// position in which its header line is looked for, and at most this many from
+// the position on. An entry is a few hundred bytes; one that runs on this far
+// without the next header is a damaged file, which is not read to its end.
+inline constexpr std::size_t kHeaderLookBack = 512;
+inline constexpr std::size_t kEntryReadLimit = std::size_t{1} << 20;
 
 // One unpacked line as rich-text body: RTF groups and control words of the
 // line are dropped, "^B" makes the rest of the line bold in colour 3, other

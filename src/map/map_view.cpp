@@ -82,7 +82,7 @@ void SetFeatureSlot(int slot, int kind, std::uint16_t number) {
   s.FrameVisible = kind >= 1;
 }
 
-std::string GetFeatureName(int kind, std::uint16_t number) { return FeatureName(kind, number); }
+std::string GetFeatureName(int kind, std::uint16_t number) { return std::string(FeatureName(kind, number)); }
 
 bool SelectMapSquare(int col, int row) {
   if (col < 0 || col >= kMapViewSize || row < 0 || row >= kMapViewSize) return false;
@@ -142,7 +142,7 @@ void DrawGrid1DrawCell(int col, int row, const SquareRect& rect, MapPainter& pai
   const MapCell& s = SelectedCell();
   g_view.IsmertFelirat = s.Known == 0 ? "Ismeretlen Terület"_w : std::string();
   g_view.Tajfelirat = s.LandscapeIndex >= 1 && s.LandscapeIndex <= MapModel().LandscapeCount
-                          ? LandscapeName(s.LandscapeIndex)
+                          ? std::string(LandscapeName(s.LandscapeIndex))
                           : std::string();
 
   const SquareRect r = MapSquareRect(g_view.Col, g_view.Row);

@@ -362,6 +362,38 @@ RegularFileRead ReadRegularFile(const std::string& path, std::uintmax_t max_size
   return out;
 }
 
+RegularFileParts::RegularFileParts(const std::string& path) {
+  const OpenedFile file = OpenRegularFile(path);
+  if (file.not_regular) status_ = RegularFileRead::Status::NotRegular;
+  if (file.fd < 0) return;
+  fd_ = file.fd;
+  size_ = file.size;
+  status_ = RegularFileRead::Status::Ok;
+}
+
+RegularFileParts::~RegularFileParts() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+bool RegularFileParts::Read(std::uintmax_t offset, std::size_t length, std::string& bytes) const {
+  bytes.clear();
+  if (fd_ < 0) return false;
+  bytes.resize(length);
+  std::size_t done = 0;
+  while (done < length) {
+    const ssize_t n = ::pread(fd_, bytes.data() + done, length - done, static_cast<off_t>(offset + done));
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      bytes.clear();
+      return false;
+    }
+    if (n == 0) break;  // the end of the file
+    done += static_cast<std::size_t>(n);
+  }
+  bytes.resize(done);
+  return true;
+}
+
 ExactFileRead ReadRegularFileExactly(const std::string& path, std::span<std::byte> memory) {
   using Status = ExactFileRead::Status;
   ExactFileRead out;

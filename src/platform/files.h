@@ -144,6 +144,29 @@ struct ExactFileRead {
 // leaves part of the file in it (FailedPartway).
 ExactFileRead ReadRegularFileExactly(const std::string& path, std::span<std::byte> memory);
 
+// A regular file opened for reading parts of it at chosen places, for a file
+// of which only a part is wanted. It opens only what ReadRegularFile reads.
+class RegularFileParts {
+ public:
+  explicit RegularFileParts(const std::string& path);
+  ~RegularFileParts();
+  RegularFileParts(const RegularFileParts&) = delete;
+  RegularFileParts& operator=(const RegularFileParts&) = delete;
+
+  // Ok once opened; Unreadable or NotRegular as ReadRegularFile says them.
+  RegularFileRead::Status status() const { return status_; }
+  // The file's length when it was opened.
+  std::uintmax_t size() const { return size_; }
+  // Up to `length` bytes from `offset` on into `bytes`, fewer only at the end
+  // of the file. False when the file is not open or a read fails.
+  bool Read(std::uintmax_t offset, std::size_t length, std::string& bytes) const;
+
+ private:
+  int fd_ = -1;
+  RegularFileRead::Status status_ = RegularFileRead::Status::Unreadable;
+  std::uintmax_t size_ = 0;
+};
+
 // The steps of a save, in their order. A step that fails leaves the old file
 // as it was and no temporary file behind; only a failure of the last one
 // (FolderFlush) comes after the new file has taken the old one's place.

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <map>
+#include <random>
 
 #include "platform/win1250.h"
 #include "support/map_fixture.h"
@@ -277,6 +279,102 @@ TEST_F(MapGridTest, ALaterListOverwritesOnlyWhatItNames) {
   EXPECT_EQ(FeatureName(1, 1), "Új"_w);
   EXPECT_EQ(FeatureName(1, 2), "Marad");
   EXPECT_EQ(LandscapeName(1), "Régi táj"_w);
+}
+
+// Names stored over names, longer, shorter, removed, in a random order, read
+// back as a plain map of strings holds them, also after the block was packed.
+TEST_F(MapGridTest, NameListHoldsWhatWasLastStoredUnderEachNumber) {
+  constexpr std::uint32_t kNumbers = 5000;
+  NameList list(kNumbers);
+  std::map<std::uint32_t, std::string> expected;
+  std::mt19937 rng(7);
+  for (int step = 0; step < 60000; ++step) {
+    const std::uint32_t key = rng() % kNumbers;
+    const std::size_t length = rng() % 5 == 0 ? 0 : 1 + rng() % 40;
+    std::string name(length, static_cast<char>('a' + step % 26));
+    if (!name.empty()) name[0] = static_cast<char>(0x80 + step % 100);  // any byte, also high ones
+    list.Store(key, name);
+    if (name.empty())
+      expected.erase(key);
+    else
+      expected[key] = name;
+  }
+  list.Store(kNumbers, "no room");  // beyond its numbers: not stored
+  ASSERT_EQ(list.size(), expected.size());
+  for (std::uint32_t key = 0; key <= kNumbers; ++key) {
+    const auto it = expected.find(key);
+    EXPECT_EQ(list.Find(key), it == expected.end() ? std::string() : it->second) << key;
+  }
+  // Packed: no more than the live names' bytes and the index, however much was overwritten.
+  std::size_t live = 1;
+  for (const auto& [key, name] : expected) live += 1 + name.size();
+  EXPECT_LE(list.StorageBytes(), 2 * live + 64 * 1024 + kNumbers * sizeof(std::uint32_t));
+  list.clear();
+  EXPECT_TRUE(list.empty());
+  EXPECT_EQ(list.Find(1), "");
+}
+
+// A full MAP.LST takes its names' bytes and an index; SF_MAP.LST read over it
+// again and again, as each change of the map folder does, does not add up.
+TEST_F(MapGridTest, AFullListIsStoredPacked) {
+  std::string list;
+  std::size_t name_bytes = 0;
+  for (int kind = 1; kind <= kFeatureKinds; ++kind)
+    for (int number = 0; number <= kMaxFeatureNumber; ++number) {
+      const std::string name = "Név "_w + std::to_string(kind) + "-" + std::to_string(number) + " tája"_w;
+      list += std::to_string(kind) + " " + std::to_string(number) + " " + name + "\r\n";
+      name_bytes += 1 + name.size();
+    }
+  ReadMapNameList(list, MapListKind::MapLst);
+  const NameList& names = MapModel().FeatureNames;
+  ASSERT_EQ(names.size(), std::size_t{kFeatureKinds} * (kMaxFeatureNumber + 1));
+  EXPECT_EQ(FeatureName(17, 10000), "Név 17-10000 tája"_w);
+  // The index: a number's 4 bytes, and a few more for its pieces of 64.
+  const std::size_t index_bytes = (FeatureKey(kFeatureKinds, kMaxFeatureNumber) + 1) * sizeof(std::uint32_t) + 16 * 1024;
+  EXPECT_LE(names.StorageBytes(), 1 + name_bytes + index_bytes);
+
+  std::string sf;
+  for (int number = 0; number <= kMaxFeatureNumber; number += 2)
+    sf += "3 " + std::to_string(number) + " Egy jóval hosszabb név, "_w + std::to_string(number) + "\n";
+  for (int time = 0; time < 20; ++time) ReadMapNameList(sf, MapListKind::SfMapLst);
+  EXPECT_EQ(FeatureName(3, 10000), "Egy jóval hosszabb név, 10000"_w.substr(0, kFeatureNameLength));
+  EXPECT_EQ(FeatureName(3, 9999), "Név 3-9999 tája"_w);
+  EXPECT_LE(names.StorageBytes(), 3 * (1 + name_bytes) + index_bytes);
+}
+
+// The file is read in parts of 256 KB; lines that a part's end cuts anywhere
+// (in a number, between a kind and a number on the next line, between CR and
+// LF, in a name) read as the whole file's bytes read at once.
+TEST_F(MapGridTest, AListReadInPartsReadsAsTheWholeBytes) {
+  const auto all_names = [] {
+    std::string out;
+    for (int kind = 1; kind <= kFeatureKinds; ++kind)
+      for (int number = 0; number <= kMaxFeatureNumber; ++number) {
+        const std::string_view name = FeatureName(kind, number);
+        if (!name.empty()) out += std::to_string(kind) + "/" + std::to_string(number) + "=" + std::string(name) + "\n";
+      }
+    for (int number = 1; number <= kMaxLandscapeNumber; ++number)
+      out += std::string(LandscapeName(number)) + "\n";
+    return out + std::to_string(MapModel().LandscapeCount);
+  };
+  const std::string tricky = "12\r\n345 Kettévágott sor\r\n3 99  Két szóköz\r\n7 9999 csak CR\r7 10000 után\n999 12 Táj\r\n"
+                             "x 1 rossz\n4 -3 negatív\n"_w;
+  std::string filler;
+  for (int n = 0; filler.size() < 256 * 1024 - 200; ++n)
+    filler += std::to_string(1 + n % 17) + " " + std::to_string(n % 10001) + " Kitöltő "_w + std::to_string(n) + "\r\n";
+  testing::TempDir dir;
+  for (std::size_t pad = 0; pad < 200 + tricky.size(); pad += 3) {
+    const std::string bytes = filler + std::string(pad, ' ') + "\n" + tricky + filler;
+    ResetMapState();
+    ReadMapNameList(bytes, MapListKind::MapLst);
+    const std::string whole = all_names();
+    ResetMapState();
+    std::string error;
+    ASSERT_TRUE(LoadMapNameList(dir.Write("MAP.LST", bytes), MapListKind::MapLst, error)) << error;
+    ASSERT_EQ(all_names(), whole) << pad;
+  }
+  EXPECT_EQ(FeatureName(12, 345), "Kettévágott sor"_w);
+  EXPECT_EQ(FeatureName(7, 10000), "után"_w);
 }
 
 TEST_F(MapGridTest, TheInventedMapFilesLoad) {

@@ -206,6 +206,71 @@ TEST_F(EncyclopediaTest, NothingFoundSaysSoAndShowsNoEarlierEntry) {
   }
 }
 
+// Only the entry is read from TEXT.DTA, in reads that grow until they hold it:
+// whatever its length, and wherever a read ends (inside a line, between CR and
+// LF, just before the next header), the text is the one the whole file gives.
+TEST_F(EncyclopediaTest, AnEntryOfAnyLengthReadsAsFromTheWholeFile) {
+  SetLine(1, "A", 5, 0, 0);
+  testing::TempDir program;
+  program.Write("lexor_tables.txt", testing::kTestPackingFile);
+  ASSERT_EQ(LoadEncyclopediaPacking(program.path()), "");
+  const std::string line(98, 'x');  // 100 bytes with CR LF
+  for (const int mode : {0, 1, 2}) {
+    for (const std::size_t lines : {0u, 1u, 163u, 164u, 1000u}) {
+      for (int pad = -4; pad <= 4; ++pad) {
+        for (const bool last : {false, true}) {
+          // Lines of 100 bytes, and one whose length moves the next header around
+          // the end of a read.
+          std::vector<std::string> body(lines, line);
+          body.push_back(std::string(static_cast<std::size_t>(40 + pad), 'y'));
+          std::vector<FixtureEntry> entries = {{"T4", {"elotte"}}, {"T5", body}};
+          if (!last) entries.push_back({"T12", {"Pajzs"}});
+          testing::TempDir lexor;
+          testing::WriteEncyclopedia(lexor, mode, entries);
+          ASSERT_EQ(DetectEncyclopediaTextMode(lexor.path()), mode);
+          const std::string whole = lexor.Read("TEXT.DTA");
+          const std::string header = testing::Pack(mode, "#T5") + "\r\n";
+          const std::size_t position = whole.find(header) + header.size();
+          const std::string expected = ReadEncyclopediaEntry(whole, HeaderLineStart(whole, position));
+          boxes.shown.clear();
+          LookupEncyclopediaEntryAtCursor(11, lexor.path());
+          EXPECT_TRUE(boxes.shown.empty()) << lines << " " << pad;
+          EXPECT_EQ(Encyclopedia().EncyclopediaText, expected) << mode << " " << lines << " " << pad << " " << last;
+        }
+      }
+    }
+  }
+}
+
+// A damaged TEXT.DTA whose entry never ends (no next header for megabytes) is
+// not read to its end: the look-up stops at the bound and says the file is
+// damaged; an entry that ends with the file within the bound is shown.
+TEST_F(EncyclopediaTest, AnEntryWithoutAnEndStopsAtTheBound) {
+  SetLine(1, "A", 5, 0, 0);
+  const std::string line(98, 'x');
+  const std::size_t lines_in_bound = kEntryReadLimit / 100;
+  struct Case {
+    std::size_t lines;
+    bool shown;
+  };
+  for (const Case& c : {Case{lines_in_bound - 10, true}, Case{lines_in_bound + 10, false},
+                        Case{3 * lines_in_bound, false}}) {
+    testing::TempDir lexor;
+    testing::WriteEncyclopedia(lexor, 0, {{"T5", std::vector<std::string>(c.lines, line)}});
+    boxes.shown.clear();
+    LookupEncyclopediaEntryAtCursor(11, lexor.path());
+    if (c.shown) {
+      EXPECT_TRUE(boxes.shown.empty()) << c.lines;
+      EXPECT_EQ(Encyclopedia().EncyclopediaText.size(), c.lines * (line.size() + 7)) << c.lines;
+    } else {
+      EXPECT_EQ(Encyclopedia().EncyclopediaText, "") << c.lines;
+      ASSERT_EQ(boxes.shown.size(), 1u) << c.lines;
+      EXPECT_EQ(boxes.shown[0].text,
+                "Sérült a TEXT.DTA (a szócikk 1 MB után sem ér véget)\n\nTEXT.DTA útvonala:\n"_w + lexor.path());
+    }
+  }
+}
+
 TEST_F(EncyclopediaTest, MissingOrDamagedFilesGiveMessages) {
   SetLine(1, "A", 5, 0, 0);
   struct Case {

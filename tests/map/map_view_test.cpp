@@ -142,8 +142,8 @@ TEST_F(MapViewTest, NumbersStandRightAlignedInFourPlaces) {
 }
 
 TEST_F(MapViewTest, TheSidePanelListsEveryFeatureOfTheSelectedSquare) {
-  MapModel().FeatureNames[FeatureKey(5, 7)] = "Ezüstforrás"_w;
-  MapModel().FeatureNames[FeatureKey(17, 10000)] = "Utolsó"_w;
+  MapModel().FeatureNames.Store(FeatureKey(5, 7), "Ezüstforrás"_w);
+  MapModel().FeatureNames.Store(FeatureKey(17, 10000), "Utolsó"_w);
   StartAt(30, 30);
   Cell(30, 30).Features[2] = {5, 0, 7};
   Cell(30, 30).Features[6] = {17, 0, 10000};
@@ -207,8 +207,8 @@ TEST_F(MapViewTest, ASquareShowsItsTileMarkAndFirstTwoFeatures) {
 }
 
 TEST_F(MapViewTest, CaptionsPreviewAndFrameFollowTheSelectedSquare) {
-  MapModel().LandscapeNames[2] = "Ködlápok"_w;
-  MapModel().LandscapeNames[4] = "Nem látszik";
+  MapModel().LandscapeNames.Store(2, "Ködlápok"_w);
+  MapModel().LandscapeNames.Store(4, "Nem látszik");
   MapModel().LandscapeCount = 3;
   StartAt(50, 50);
   Cell(50, 50) = MapCell{};

@@ -37,8 +37,8 @@ class SheetSteppingTest : public testing::MapStateTest {
         c->Known = 1;
         c->Features[0] = {1, 0, static_cast<std::uint16_t>(x)};
         c->Features[4] = {2, 0, static_cast<std::uint16_t>(y)};
-        MapModel().FeatureNames[FeatureKey(1, x)] = "oszlop " + std::to_string(x);
-        MapModel().FeatureNames[FeatureKey(2, y)] = "sor " + std::to_string(y);
+        MapModel().FeatureNames.Store(FeatureKey(1, x), "oszlop " + std::to_string(x));
+        MapModel().FeatureNames.Store(FeatureKey(2, y), "sor " + std::to_string(y));
       }
   }
   static void ReturnGround(int x, int y) {
@@ -66,7 +66,7 @@ class TilePainter : public MapPainter {
 };
 
 TEST_F(SheetSteppingTest, TheViewFollowsTheReplayCellByCell) {
-  MapModel().LandscapeNames[1] = "Teleportmező"_w;
+  MapModel().LandscapeNames.Store(1, "Teleportmező"_w);
   MapModel().LandscapeCount = 1;
   struct Step {
     std::uint16_t cell;

@@ -283,6 +283,7 @@ void TForm1::paintEvent(QPaintEvent* e) {
     // The first paint after the first activation drew the sheet: the end of the start.
     sheet_shown_ = true;
     TimingMark("first-drawn-sheet");
+    emit SheetShown();
   }
 }
 

@@ -49,6 +49,9 @@ class TForm1 : public QWidget {
  signals:
   // The close was carried out: the ini file and the other files are written.
   void Closed();
+  // The first paint after the first activation has drawn the sheet: the start
+  // is done (emitted once).
+  void SheetShown();
 
  protected:
   void closeEvent(QCloseEvent* e) override;

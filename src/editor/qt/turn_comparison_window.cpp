@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QFile>
 #include <QFileDialog>
+#include <QFontInfo>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -37,12 +38,30 @@ QListWidget* ItemList(QWidget* parent, int x, int y, int w, int h) {
   font.setStyleHint(QFont::TypeWriter);
   font.setFixedPitch(true);
   list->setFont(font);
+  // Every row is one line of a fixed-pitch font, so one row's size serves for
+  // all: the list need not measure thousands of rows one by one.
+  list->setUniformItemSizes(QFontInfo(list->font()).fixedPitch());
   return list;
 }
 
 void Fill(QListWidget* list, const std::vector<std::string>& lines) {
+  list->ensurePolished();  // its sizes as they are drawn
   list->clear();
-  for (const auto& line : lines) list->addItem(ToQString(line));
+  QStringList rows;
+  rows.reserve(static_cast<qsizetype>(lines.size()));
+  qsizetype widest = 0;
+  for (const auto& line : lines) {
+    rows.append(ToQString(line));
+    if (rows.back().size() > rows[widest].size()) widest = rows.size() - 1;
+  }
+  list->addItems(rows);
+  // With one size for all rows the list takes its last row's, and its width
+  // gives the room to scroll sideways: the last row is given the widest row's
+  // size (in a fixed-pitch font the one of most characters), as a list that
+  // measured each row would find.
+  const qsizetype last = rows.size() - 1;
+  if (list->uniformItemSizes() && last > 0 && widest != last)
+    list->item(static_cast<int>(last))->setSizeHint(list->sizeHintForIndex(list->model()->index(static_cast<int>(widest), 0)));
 }
 
 }  // namespace

@@ -185,11 +185,11 @@ class MapFieldEdit : public QLineEdit {
   MapField field_;
 };
 
-TForm3::TForm3(const TForm4& pictures, QWidget* parent)
+TForm3::TForm3(const TForm4& pictures, QWidget* parent, ControlsMade made)
     : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       pictures_(pictures) {
-  GuardEvent([this] { FormCreate(); });
+  GuardEvent([&] { FormCreate(made); });
 }
 
 TForm3::~TForm3() {
@@ -200,13 +200,16 @@ TForm3::~TForm3() {
   links.OnMapPlace = nullptr;
 }
 
-void TForm3::FormCreate() {
+void TForm3::FormCreate(ControlsMade made) {
   setWindowTitle(ToQString("Térkép lépésellenőrzés"_w));
   setFixedSize(kClientWidth, kClientHeight);
   // Closing the main window ends the program even while this one is shown.
   setAttribute(Qt::WA_QuitOnClose, false);
   BlackBackground(this);
-  BuildControls();
+  if (made == ControlsMade::AtCreation) {
+    BuildControls();
+    controls_made_ = true;
+  }
 
   const auto& options = Program().Options;
   PlaceOnScreen(*this, QPoint(options.MapLeft, options.MapTop));
@@ -216,13 +219,39 @@ void TForm3::FormCreate() {
 
   auto& links = Windows();
   links.OnRefreshMap = [this](bool force) { RefreshMapWindow(force); };
-  links.OnMapVisible = [this] { return isVisible(); };
+  links.OnMapVisible = [this] { return isVisible() || show_at_start_; };
   links.OnShowMap = [this] { ShowMapWindow(); };
   links.OnMapPlace = [this] { return WindowPlace{x(), y(), width(), height()}; };
 
-  SyncControls();
   RefreshMapWindow(true);
-  if (options.ShowMap) show();
+  if (!options.ShowMap) return;
+  if (made == ControlsMade::AtCreation)
+    show();
+  else
+    show_at_start_ = true;
+}
+
+void TForm3::EnsureControls() {
+  if (controls_made_) return;
+  controls_made_ = true;
+  BuildControls();
+  SyncControls();
+  RepaintGrid();
+}
+
+void TForm3::setVisible(bool visible) {
+  show_at_start_ = false;  // shown, or hidden on purpose
+  if (visible) GuardEvent([this] { EnsureControls(); });
+  QWidget::setVisible(visible);
+}
+
+void TForm3::ShowAtStart() {
+  if (!show_at_start_) return;
+  // The main window keeps the focus it has; a window manager that gives new
+  // windows the focus is told not to.
+  setAttribute(Qt::WA_ShowWithoutActivating, true);
+  show();
+  setAttribute(Qt::WA_ShowWithoutActivating, false);
 }
 
 void TForm3::BuildControls() {
@@ -328,6 +357,11 @@ QWidget* TForm3::Grid() const { return DrawGrid1; }
 QLineEdit* TForm3::Field(MapField field) const { return Edits[static_cast<std::size_t>(field)]; }
 
 void TForm3::RefreshMapWindow(bool force) {
+  if (!controls_made_) {
+    // Not shown yet: the view follows, and is drawn when the controls are made.
+    RefreshMapView(force);
+    return;
+  }
   SyncControls();
   if (!RefreshMapView(force)) return;
   RepaintGrid();

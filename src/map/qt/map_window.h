@@ -16,6 +16,7 @@
 #include <cstdint>
 
 #include "map/map_controls.h"
+#include "platform/qt/controls_made.h"
 
 class QCheckBox;
 
@@ -29,7 +30,10 @@ class TForm3 : public QWidget {
   Q_OBJECT
 
  public:
-  explicit TForm3(const TForm4& pictures, QWidget* parent = nullptr);
+  // Made `AtFirstShow`, the window makes its controls only when it is first
+  // shown, and when the options ask for it at start it waits for ShowAtStart;
+  // until then it follows the replay without drawing and counts as shown.
+  explicit TForm3(const TForm4& pictures, QWidget* parent = nullptr, ControlsMade made = ControlsMade::AtCreation);
   ~TForm3() override;
 
   TForm3(const TForm3&) = delete;
@@ -44,6 +48,12 @@ class TForm3 : public QWidget {
   void RefreshMapWindow(bool force);
   // F10 and the menu: enables and shows the window with the centre square selected.
   void ShowMapWindow();
+  // The start's own show, once the main window has drawn the sheet: without
+  // taking the focus from it. Nothing when the options did not ask for the
+  // window, or it was shown or closed meanwhile.
+  void ShowAtStart();
+
+  void setVisible(bool visible) override;
 
   // The controls, for the tests.
   QWidget* Grid() const;
@@ -67,8 +77,10 @@ class TForm3 : public QWidget {
   void hideEvent(QHideEvent* e) override;
 
  private:
-  void FormCreate();
+  void FormCreate(ControlsMade made);
   void BuildControls();
+  // The controls, once, with what the view holds by then.
+  void EnsureControls();
   // Shows the editor-side state of the fields and the box.
   void SyncControls();
   // Paints the 25 squares at once, then shows what the painting set (preview,
@@ -102,6 +114,8 @@ class TForm3 : public QWidget {
   std::array<QLabel*, 21> KSt{};      // slots 1..20
   std::array<MapFieldEdit*, 5> Edits{};  // Edit1..Edit4
   QCheckBox* CheckBox1 = nullptr;
+  bool controls_made_ = false;
+  bool show_at_start_ = false;  // the options asked for it, and ShowAtStart has not come yet
 };
 
 }  // namespace vorda

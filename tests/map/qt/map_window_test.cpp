@@ -217,5 +217,53 @@ TEST_F(MapWindowTest, APlaceOffTheScreenOpensOnItAndIsStoredWhereTheWindowStands
   EXPECT_EQ(written.ReadInteger("UL Map Options", "PosTop", 0), form->y());
 }
 
+// As the program makes it: its controls and its show wait for the main
+// window's first drawn sheet. Meanwhile it counts as shown (the editor keeps
+// it up to date, a close saves it as shown) and follows the replay; once
+// shown it looks exactly as a window made whole at once.
+TEST_F(MapWindowTest, AWindowShownAfterTheSheetLooksAsOneMadeAtOnce) {
+  Program().Options.ShowMap = true;
+  const auto moved = [] {
+    Orders().StartCoords.StartX = testing::kShowcaseX + 3;
+    Orders().MapFields.Edit1 = std::to_string(testing::kShowcaseX + 3);
+    Windows().RefreshMap(false);
+  };
+  form = std::make_unique<TForm3>(pictures);
+  moved();
+  QApplication::processEvents();
+  ASSERT_TRUE(form->isVisible());
+  const QImage whole = form->grab().toImage();
+
+  form.reset();
+  ResetMapView();
+  Orders().StartCoords.StartX = testing::kShowcaseX;
+  Orders().MapFields.Edit1 = std::to_string(testing::kShowcaseX);
+  form = std::make_unique<TForm3>(pictures, nullptr, ControlsMade::AtFirstShow);
+  EXPECT_FALSE(form->isVisible());
+  EXPECT_EQ(form->Grid(), nullptr);  // nothing made yet
+  EXPECT_TRUE(Windows().MapVisible());
+  moved();
+  form->ShowAtStart();
+  QApplication::processEvents();
+  ASSERT_TRUE(form->isVisible());
+  EXPECT_TRUE(Windows().MapVisible());
+  EXPECT_EQ(Text(form->XLabel(2)), std::to_string(testing::kShowcaseX + 3));
+  EXPECT_EQ(form->grab().toImage(), whole);
+
+  // Not asked for by the options, or hidden before its turn: not shown.
+  for (const bool hidden_first : {false, true}) {
+    form.reset();
+    Program().Options.ShowMap = hidden_first;
+    form = std::make_unique<TForm3>(pictures, nullptr, ControlsMade::AtFirstShow);
+    if (hidden_first) form->hide();
+    EXPECT_FALSE(Windows().MapVisible());
+    form->ShowAtStart();
+    EXPECT_FALSE(form->isVisible());
+    Windows().ShowMap();  // F10 still shows it, made whole
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_NE(form->Grid(), nullptr);
+  }
+}
+
 }  // namespace
 }  // namespace vorda
