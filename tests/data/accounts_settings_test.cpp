@@ -90,17 +90,8 @@ TSettingsEntry Settings(std::string ksz, int mozg, int felt, int terfokusz, int 
   return e;
 }
 
-class AccountsSettingsTest : public testing::FreshState {
+class AccountsSettingsTest : public testing::FreshStateWithBoxes {
  protected:
-  void SetUp() override {
-    FreshState::SetUp();
-    InstallMessageBoxes(&boxes);
-  }
-  void TearDown() override {
-    InstallMessageBoxes(nullptr);
-    FreshState::TearDown();
-  }
-  RecordingMessageBoxes boxes;
   TempDir dir;
 };
 

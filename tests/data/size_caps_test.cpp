@@ -18,16 +18,8 @@
 namespace vorda {
 namespace {
 
-class SizeCapsTest : public testing::FreshState {
+class SizeCapsTest : public testing::FreshStateWithBoxes {
  protected:
-  void SetUp() override {
-    FreshState::SetUp();
-    InstallMessageBoxes(&boxes);
-  }
-  void TearDown() override {
-    InstallMessageBoxes(nullptr);
-    FreshState::TearDown();
-  }
   std::string Over(const std::string& name, std::uintmax_t cap) {
     const std::string path = dir.path() + "/" + name;
     testing::MakeSparseFile(path, cap + 1);
@@ -37,7 +29,6 @@ class SizeCapsTest : public testing::FreshState {
     return "A(z) "_w + name + " túl nagy ("_w + std::to_string(cap + 1) + " bájt; legfeljebb "_w +
            std::to_string(cap) + " bájt lehet), ezért a program nem olvasta be."_w;
   }
-  RecordingMessageBoxes boxes;
   testing::TempDir dir;
 };
 

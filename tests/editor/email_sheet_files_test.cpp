@@ -48,17 +48,8 @@ const std::string kWithAddress =
     OrderLines(20) +
     Join({"UL=OFF&SZL=OFF&ELLSZ=10&NEWEMAIL=uj@pelda.hu&KOD=UUE&PRINT=OFF&PREKAR=2345&PREFORD=0045&Post=P"});
 
-class EmailSheetFilesTest : public testing::FreshState {
+class EmailSheetFilesTest : public testing::FreshStateWithBoxes {
  protected:
-  void SetUp() override {
-    FreshState::SetUp();
-    InstallMessageBoxes(&boxes);
-  }
-  void TearDown() override {
-    InstallMessageBoxes(nullptr);
-    FreshState::TearDown();
-  }
-  RecordingMessageBoxes boxes;
   testing::TempDir dir;
 };
 

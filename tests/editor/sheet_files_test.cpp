@@ -124,16 +124,8 @@ std::string NarrowSheet(const std::string& line4 = "|  #: 0815  szla: ....  ____
   return text + Join({"|                             +-----+ |", "|         0 Ell.szám    0   |"_w});
 }
 
-class SheetFilesTest : public testing::FreshState {
+class SheetFilesTest : public testing::FreshStateWithBoxes {
  protected:
-  void SetUp() override {
-    FreshState::SetUp();
-    InstallMessageBoxes(&boxes);
-  }
-  void TearDown() override {
-    InstallMessageBoxes(nullptr);
-    FreshState::TearDown();
-  }
 
   static void SetLine(int l, std::string code, std::int32_t p1, std::int32_t p2, std::int32_t p3, std::int32_t tvp,
                       std::int32_t manual = 0) {
@@ -193,7 +185,6 @@ class SheetFilesTest : public testing::FreshState {
             Program().RecentSheets,  Accounts().SettingsCount,  Orders().MapFields.Edit1};
   }
 
-  RecordingMessageBoxes boxes;
   TempDir dir;
 };
 

@@ -37,16 +37,8 @@ std::string EmptyLines(int from, int to) {
   return out;
 }
 
-class EmailDialogTest : public testing::FreshState {
+class EmailDialogTest : public testing::FreshStateWithBoxes {
  protected:
-  void SetUp() override {
-    FreshState::SetUp();
-    InstallMessageBoxes(&boxes);
-  }
-  void TearDown() override {
-    InstallMessageBoxes(nullptr);
-    FreshState::TearDown();
-  }
 
   static void SetLine(int l, std::string code, std::int32_t p1, std::int32_t p2, std::int32_t p3) {
     SheetModel().Lines.SheetCodes[static_cast<std::size_t>(l)] = std::move(code);
@@ -70,7 +62,6 @@ class EmailDialogTest : public testing::FreshState {
 
   bool Exists(const std::string& name) const { return std::filesystem::exists(dir.path() + "/" + name); }
 
-  RecordingMessageBoxes boxes;
   testing::TempDir dir;
 };
 

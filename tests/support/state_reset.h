@@ -4,6 +4,8 @@
 // mail transport, canvas, picture store, rich-text view) it takes back itself.
 #include <gtest/gtest.h>
 
+#include "platform/message_box.h"
+
 namespace vorda::testing {
 
 // Every state struct of the program, of every subsystem: a state struct added
@@ -15,6 +17,20 @@ class FreshState : public ::testing::Test {
  protected:
   void SetUp() override { ResetAllState(); }
   void TearDown() override { ResetAllState(); }
+};
+
+// The same, with the message boxes recorded in `boxes` instead of shown.
+class FreshStateWithBoxes : public FreshState {
+ protected:
+  void SetUp() override {
+    FreshState::SetUp();
+    InstallMessageBoxes(&boxes);
+  }
+  void TearDown() override {
+    InstallMessageBoxes(nullptr);
+    FreshState::TearDown();
+  }
+  RecordingMessageBoxes boxes;
 };
 
 }  // namespace vorda::testing
