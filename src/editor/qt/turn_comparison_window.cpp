@@ -112,9 +112,9 @@ void TForm8::MakeControls() {
 void TForm8::ShowFileLabels() {
   const auto& s = TurnComparison();
   elso_kari_->setText(s.Turn1File.empty() ? ToQString("Nincs betöltve első karakter"_w)
-                                          : QFile::decodeName(QByteArray::fromStdString(s.Turn1File)));
+                                          : FileNameToQString(s.Turn1File));
   masodik_kari_->setText(s.Turn2File.empty() ? ToQString("Nincs betöltve második karakter"_w)
-                                             : QFile::decodeName(QByteArray::fromStdString(s.Turn2File)));
+                                             : FileNameToQString(s.Turn2File));
 }
 
 void TForm8::LoadReport(int turn) {

@@ -296,7 +296,7 @@ bool TForm5::eventFilter(QObject* watched, QEvent* event) {
 
 void TForm5::SyncList() {
   list_->clear();
-  for (const auto& path : SendDialog().List) list_->addItem(QFile::decodeName(path.c_str()));
+  for (const auto& path : SendDialog().List) list_->addItem(FileNameToQString(path));
 }
 
 }  // namespace vorda

@@ -301,6 +301,23 @@ TEST_F(SendDialogWindowTest, ListsFilesAndSendsThem) {
   EXPECT_EQ(Program().Options.Password, "");
 }
 
+// A file's name is shown as the disk spells it: UTF-8 when it is, Windows-1250
+// otherwise; and the file sent is the one chosen, byte for byte.
+TEST_F(SendDialogWindowTest, ListsNamesAsTheDiskSpellsThem) {
+  Windows().ShowSendDialog();
+  QApplication::processEvents();
+  const std::string utf8 = dir.Write("r\xC3\xA9gi_0012.emv", "VERSION=1.1&\r\nPost=P\r\n");
+  const std::string win1250 = dir.Write("r\xE9gi_0013.emv", "VERSION=1.1&\r\nPost=Q\r\n");
+  for (const std::string& file : {utf8, win1250}) {
+    form->ChooseFile = [&] { return file; };
+    form->AddButton()->click();
+  }
+  ASSERT_EQ(form->List()->count(), 2);
+  EXPECT_TRUE(form->List()->item(0)->text().endsWith(QString::fromUtf8("régi_0012.emv")));
+  EXPECT_TRUE(form->List()->item(1)->text().endsWith(QString::fromUtf8("régi_0013.emv")));
+  EXPECT_EQ(SendDialog().List, (std::vector<std::string>{utf8, win1250}));
+}
+
 // As the program makes it: its controls come with its first show. Before that
 // the start asks whether a send runs and a test puts its file chooser in; then
 // the dialog shows what it held when it was made (the options changed since do
