@@ -29,7 +29,12 @@ void ReadName(FieldReader& in, std::string& name) {
   std::string_view raw = in.TextView(kTableNameLength);
   const auto first = raw.find_first_not_of(' ');
   raw.remove_prefix(first == std::string_view::npos ? raw.size() : first);
-  name.assign(raw);
+  // A fresh slot's name gets a string of just the name's size (an assign
+  // would round its room up).
+  if (name.capacity() < raw.size())
+    name = std::string(raw);
+  else
+    name.assign(raw);
   CwiToWin1250InPlace(name);
 }
 

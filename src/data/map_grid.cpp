@@ -272,6 +272,8 @@ bool LoadMapNameList(const std::string& path, MapListKind kind, std::string& err
   // again with the next one, the part read behind it.
   constexpr std::size_t kPart = 256 * 1024;
   std::string part;
+  // Room for a part and the usual cut line before it, so that it is not moved.
+  part.reserve(static_cast<std::size_t>(std::min<std::uintmax_t>(file.size() + 1, kPart)) + 4096);
   std::uintmax_t offset = 0;
   for (;;) {
     // A short list is read in one part of its own size (and one byte more, to
