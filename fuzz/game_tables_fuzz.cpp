@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <string>
+#include <tuple>
 
 #include "data/game_tables.h"
 #include "fuzz_support.h"
@@ -61,17 +62,27 @@ void CheckLookups(std::int32_t id) {
   FUZZ_CHECK(SpellCost(id) == (s ? s->N3 : 0));
 }
 
+// The records 1..count of two tables are the same.
+template <typename Table, typename Fields>
+void CheckSameRecords(const Table& a, const Table& b, int count, Fields fields) {
+  for (int i = 1; i <= count; ++i)
+    FUZZ_CHECK(fields(a[static_cast<std::size_t>(i)]) == fields(b[static_cast<std::size_t>(i)]));
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view input(reinterpret_cast<const char*>(data), size);
   const auto files = fuzz::SplitParts(input, 6);
-  LoadItemTable(files[0]);
-  LoadCaravanTable(files[1]);
-  LoadRecipeTable(files[2]);
-  LoadCharacterTable(files[3]);
-  LoadMonsterTable(files[4]);
-  LoadSpellTable(files[5]);
+  const auto load = [&] {
+    LoadItemTable(files[0]);
+    LoadCaravanTable(files[1]);
+    LoadRecipeTable(files[2]);
+    LoadCharacterTable(files[3]);
+    LoadMonsterTable(files[4]);
+    LoadSpellTable(files[5]);
+  };
+  load();
 
   const GameTables& t = Tables();
   FUZZ_CHECK(t.ItemCount >= 0 && t.ItemCount <= kItemCapacity);
@@ -104,5 +115,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     FUZZ_CHECK(CaravanValue(row.A, row.B) == expected);
   }
+
+  // The tables as loaded above, over what the inputs before left in them, and
+  // the same files loaded into empty tables: the same records.
+  const GameTables reloaded = Tables();
+  ResetGameTables();
+  load();
+  const GameTables& fresh = Tables();
+  FUZZ_CHECK(reloaded.ItemCount == fresh.ItemCount && reloaded.CaravanCount == fresh.CaravanCount &&
+             reloaded.RecipeCount == fresh.RecipeCount && reloaded.CharacterCount == fresh.CharacterCount &&
+             reloaded.MonsterCount == fresh.MonsterCount && reloaded.SpellCount == fresh.SpellCount);
+  const auto item = [](const TItemRecord& r) { return std::tie(r.Id, r.Kind, r.W1, r.W2, r.W3, r.W4, r.Name); };
+  const auto named = [](const TNamedRecord& r) { return std::tie(r.Id, r.Name); };
+  CheckSameRecords(reloaded.ItemTable, fresh.ItemTable, fresh.ItemCount, item);
+  CheckSameRecords(reloaded.RecipeTable, fresh.RecipeTable, fresh.RecipeCount, item);
+  CheckSameRecords(reloaded.CharacterTable, fresh.CharacterTable, fresh.CharacterCount, named);
+  CheckSameRecords(reloaded.MonsterTable, fresh.MonsterTable, fresh.MonsterCount, named);
+  CheckSameRecords(reloaded.SpellTable, fresh.SpellTable, fresh.SpellCount,
+                   [](const TSpellRecord& r) { return std::tie(r.Id, r.Kind, r.N1, r.N2, r.N3, r.Name); });
+  CheckSameRecords(reloaded.CaravanTable, fresh.CaravanTable, fresh.CaravanCount,
+                   [](const TCaravanRecord& r) { return std::tie(r.A, r.B, r.V); });
   return 0;
 }

@@ -46,10 +46,10 @@ char FieldReader::ReadChar() {
   return data_[pos_++];
 }
 
-std::string FieldReader::ReadText(std::size_t max_chars) {
+std::string_view FieldReader::TextView(std::size_t max_chars) {
   const std::size_t start = pos_;
   while (!AtLineEnd() && pos_ - start < max_chars) ++pos_;
-  return std::string(data_.substr(start, pos_ - start));
+  return data_.substr(start, pos_ - start);
 }
 
 std::string_view FieldReader::RestOfLineView() {

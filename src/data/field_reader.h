@@ -29,7 +29,9 @@ class FieldReader {
   char ReadChar();
 
   // At most `max_chars` characters from the current position up to the line end.
-  std::string ReadText(std::size_t max_chars);
+  std::string ReadText(std::size_t max_chars) { return std::string(TextView(max_chars)); }
+  // The same as a view into the bytes read, without a copy.
+  std::string_view TextView(std::size_t max_chars);
 
   // The rest of the current line, whatever its length.
   std::string ReadRestOfLine() { return ReadText(data_.size()); }

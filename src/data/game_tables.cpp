@@ -2,6 +2,11 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "data/field_reader.h"
 #include "data/text.h"
@@ -16,16 +21,28 @@ namespace {
 std::unique_ptr<GameTables> g_tables = std::make_unique<GameTables>();
 
 // The name is the rest of the line from the character right after the last
-// number: the separating blank counts among its 20 characters.
-std::string ReadName(FieldReader& in) {
-  std::string name = CwiToWin1250(in.ReadText(kTableNameLength));
-  const auto first = name.find_first_not_of(' ');
-  return first == std::string::npos ? std::string() : name.substr(first);
+// number: the separating blank counts among its 20 characters. Its leading
+// blanks go; no other CWI-2 byte becomes a blank, so they can go before the
+// conversion. It is written over the slot's old name, whose memory a reload
+// of the tables then uses again.
+void ReadName(FieldReader& in, std::string& name) {
+  std::string_view raw = in.TextView(kTableNameLength);
+  const auto first = raw.find_first_not_of(' ');
+  raw.remove_prefix(first == std::string_view::npos ? raw.size() : first);
+  // A fresh slot's name gets a string of just the name's size (an assign
+  // would round its room up).
+  if (name.capacity() < raw.size())
+    name = std::string(raw);
+  else
+    name.assign(raw);
+  CwiToWin1250InPlace(name);
 }
 
 // One record a line: the count grows by one for each line, a line with a bad
 // number gives its slot back, and reading stops at the end of the data or when
-// the table is full.
+// the table is full. Each line is read into its slot itself: `read` writes to
+// the record only once every number of the line has been read, so a bad line
+// leaves the slot as it was.
 template <typename Record, int Capacity, typename ReadRecord>
 void LoadTable(std::string_view bytes, FixedTable<Record, Capacity>& table, std::int32_t& count, ReadRecord read) {
   constexpr std::int32_t capacity = Capacity;
@@ -38,23 +55,47 @@ void LoadTable(std::string_view bytes, FixedTable<Record, Capacity>& table, std:
   FieldReader in(bytes);
   while (true) {
     ++count;
-    Record rec{};
-    const bool ok = read(in, rec);
+    const bool ok = read(in, table[static_cast<std::size_t>(count)]);
     in.SkipLine();
-    if (ok)
-      table[static_cast<std::size_t>(count)] = std::move(rec);
-    else
-      --count;
+    if (!ok) --count;
     if (in.Eof() || count >= capacity) break;
   }
+  if constexpr (requires { table.NoteIds(); }) table.NoteIds();
+}
+
+// Where `id` first stands in `ids`; ids.size() when nowhere. Sixteen at a time
+// where the processor compares four at once: a name not in its table, which
+// every "#" in a description is, has the whole table scanned.
+std::size_t FirstOf(std::span<const std::int32_t> ids, std::int32_t id) {
+  const std::int32_t* const at = ids.data();
+  const std::size_t n = ids.size();
+  std::size_t i = 0;
+#if defined(__SSE2__)
+  const __m128i wanted = _mm_set1_epi32(id);
+  for (; i + 16 <= n; i += 16) {
+    const auto lanes = [&](std::size_t k) {
+      return _mm_cmpeq_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(at + i + k)), wanted);
+    };
+    const __m128i any = _mm_or_si128(_mm_or_si128(lanes(0), lanes(4)), _mm_or_si128(lanes(8), lanes(12)));
+    if (_mm_movemask_epi8(any) != 0) break;
+  }
+#endif
+  for (; i < n; ++i)
+    if (at[i] == id) return i;
+  return n;
 }
 
 // The index of the first of records 1..count with `id`, 0 when none has it.
 template <typename Table>
 int FindFirst(const Table& table, std::int32_t count, std::int32_t id) {
   const auto stored = table.Stored(count);
-  for (std::size_t i = 0; i < stored.size(); ++i)
-    if (stored[i].Id == id) return static_cast<int>(i) + 1;
+  if (const auto ids = table.NotedIds(count)) {
+    const std::size_t i = FirstOf(*ids, id);
+    if (i < ids->size()) return static_cast<int>(i) + 1;
+  } else {
+    for (std::size_t i = 0; i < stored.size(); ++i)
+      if (stored[i].Id == id) return static_cast<int>(i) + 1;
+  }
   // Records past the stored ones are empty: their Id is 0.
   if (id == 0 && count > static_cast<std::int32_t>(stored.size())) return static_cast<int>(stored.size()) + 1;
   return 0;
@@ -114,7 +155,7 @@ void LoadItemTable(std::string_view bytes) {
     r.W2 = static_cast<std::uint16_t>(w2);
     r.W3 = static_cast<std::uint16_t>(w3);
     r.W4 = static_cast<std::uint16_t>(w4);
-    r.Name = ReadName(in);
+    ReadName(in, r.Name);
     return true;
   });
 }
@@ -137,8 +178,12 @@ void LoadRecipeTable(std::string_view bytes) {
     std::int32_t id, cost;
     if (!(in.ReadNumber(id) && in.ReadNumber(cost))) return false;
     r.Id = id;
+    r.Kind = 0;
     r.W1 = static_cast<std::uint16_t>(cost);
-    r.Name = ReadName(in);
+    r.W2 = 0;
+    r.W3 = 0;
+    r.W4 = 0;
+    ReadName(in, r.Name);
     return true;
   });
 }
@@ -147,7 +192,7 @@ static bool ReadNamed(FieldReader& in, TNamedRecord& r) {
   std::int32_t id;
   if (!in.ReadNumber(id)) return false;
   r.Id = id;
-  r.Name = ReadName(in);
+  ReadName(in, r.Name);
   return true;
 }
 
@@ -167,13 +212,14 @@ void LoadSpellTable(std::string_view bytes) {
     std::int32_t id, n1, n2, n3;
     if (!in.ReadNumber(id)) return false;
     in.ReadChar();  // the separator after the Id, whatever it is
-    r.Kind = in.ReadChar();
+    const char kind = in.ReadChar();
     if (!(in.ReadNumber(n1) && in.ReadNumber(n2) && in.ReadNumber(n3))) return false;
     r.Id = id;
+    r.Kind = kind;
     r.N1 = n1;
     r.N2 = n2;
     r.N3 = n3;
-    r.Name = ReadName(in);
+    ReadName(in, r.Name);
     return true;
   });
 }
@@ -194,7 +240,7 @@ std::string ItemName(std::int32_t id) {
   const int i = FindFirst(t.ItemTable, t.ItemCount, id);
   if (i == 0) return Missing(id);
   t.LastFoundIndex = static_cast<std::uint16_t>(i);
-  return t.ItemTable[static_cast<std::size_t>(i)].Name;
+  return std::as_const(t.ItemTable)[static_cast<std::size_t>(i)].Name;
 }
 
 std::string RecipeName(std::int32_t id) {
@@ -204,7 +250,7 @@ std::string RecipeName(std::int32_t id) {
   const int i = FindFirst(t.RecipeTable, t.RecipeCount, id);
   if (i == 0) return Missing(id);
   t.LastFoundIndex = static_cast<std::uint16_t>(i);
-  return t.RecipeTable[static_cast<std::size_t>(i)].Name;
+  return std::as_const(t.RecipeTable)[static_cast<std::size_t>(i)].Name;
 }
 
 std::string CharacterName(std::int32_t id) {
@@ -229,7 +275,7 @@ std::uint8_t ItemKind(std::int32_t id) {
   const int i = FindFirst(t.ItemTable, t.ItemCount, id);
   if (i == 0) return 0;
   t.LastFoundIndex = static_cast<std::uint16_t>(i);
-  return t.ItemTable[static_cast<std::size_t>(i)].Kind;
+  return std::as_const(t.ItemTable)[static_cast<std::size_t>(i)].Kind;
 }
 
 std::uint16_t ItemCost(std::int32_t id) {

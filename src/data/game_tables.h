@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -54,6 +55,11 @@ inline constexpr std::size_t kTableNameLength = 20;
 // A table of records 1..Capacity (index 0 is never used) that takes memory
 // only for the records it was given: an index up to the capacity that holds
 // none reads as an empty record, as in a table of the full size.
+//
+// The lookups scan the records' Ids on every sheet line drawn. A copy of the
+// Ids side by side, noted after a load, is scanned in a fraction of the time
+// the records themselves take; any record handed out for writing afterwards
+// sets the copy aside until the next note.
 template <typename Record, int Capacity>
 class FixedTable {
  public:
@@ -63,6 +69,7 @@ class FixedTable {
   // The record at `index` (at most the capacity), made room for when needed.
   Record& operator[](std::size_t index) {
     if (index > static_cast<std::size_t>(Capacity)) throw std::out_of_range("game table index past its capacity");
+    ids_noted_ = false;
     if (index >= records_.size()) records_.resize(index + 1);
     return records_[index];
   }
@@ -76,10 +83,26 @@ class FixedTable {
     if (count <= 0 || records_.size() <= 1) return {};
     return std::span<const Record>(records_).subspan(1, std::min(static_cast<std::size_t>(count), records_.size() - 1));
   }
+  // Notes the stored records' Ids apart (after a load), for a table of records with an Id.
+  void NoteIds()
+    requires requires(const Record& r) { r.Id; }
+  {
+    ids_.resize(records_.empty() ? 0 : records_.size() - 1);
+    for (std::size_t i = 0; i < ids_.size(); ++i) ids_[i] = records_[i + 1].Id;
+    ids_noted_ = true;
+  }
+  // The Ids of the records Stored(count) gives, in the same order, while no
+  // record was handed out for writing since they were noted; else nothing.
+  std::optional<std::span<const std::int32_t>> NotedIds(std::int32_t count) const {
+    if (!ids_noted_) return std::nullopt;
+    return std::span<const std::int32_t>(ids_).first(Stored(count).size());
+  }
 
  private:
   static inline const Record kEmpty{};
   std::vector<Record> records_;
+  std::vector<std::int32_t> ids_;  // records_[1..].Id, while ids_noted_
+  bool ids_noted_ = true;
 };
 
 struct GameTables {

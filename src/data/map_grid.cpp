@@ -269,21 +269,25 @@ bool LoadMapNameList(const std::string& path, MapListKind kind, std::string& err
   State().FeatureNames.Reserve(static_cast<std::size_t>(file.size()));
   // The file in parts through one buffer: a full list is megabytes that would
   // be read once and thrown away. A line cut by the end of a part is read
-  // again with the next one.
+  // again with the next one, the part read behind it.
   constexpr std::size_t kPart = 256 * 1024;
-  std::string part, next;
+  std::string part;
+  // Room for a part and the usual cut line before it, so that it is not moved.
+  part.reserve(static_cast<std::size_t>(std::min<std::uintmax_t>(file.size() + 1, kPart)) + 4096);
   std::uintmax_t offset = 0;
   for (;;) {
     // A short list is read in one part of its own size (and one byte more, to
     // see its end).
     const std::uintmax_t left = file.size() > offset ? file.size() - offset : 0;
     const auto want = static_cast<std::size_t>(std::min<std::uintmax_t>(kPart, left + 1));
-    if (!file.Read(offset, want, next)) {
+    const std::size_t kept = part.size();
+    if (!file.ReadAppend(offset, want, part)) {
       // What was read before stays, as with a read that fails halfway anywhere.
       error = "A térkép névlistája nem olvasható."_w;
       return false;
     }
-    offset += next.size();
+    const std::size_t got = part.size() - kept;
+    offset += got;
     // A list that grows past its cap while it is read is refused as one that
     // was too long from the start.
     if (offset > kMapNameListCap) {
@@ -291,8 +295,7 @@ bool LoadMapNameList(const std::string& path, MapListKind kind, std::string& err
       if (error.empty()) error = "A térkép névlistája nem olvasható."_w;
       return false;
     }
-    const bool more = next.size() == want;
-    part += next;
+    const bool more = got == want;
     const std::size_t used = ReadNameLines(part, kind, more);
     if (!more) return true;
     part.erase(0, used);

@@ -40,8 +40,12 @@ constexpr std::string_view kHexDigits = "0123456789ABCDEF";
 
 std::string CwiToWin1250(std::string_view s) {
   std::string out(s);
-  for (char& c : out) c = static_cast<char>(kCwiTable[static_cast<unsigned char>(c)]);
+  CwiToWin1250InPlace(out);
   return out;
+}
+
+void CwiToWin1250InPlace(std::string& s) {
+  for (char& c : s) c = static_cast<char>(kCwiTable[static_cast<unsigned char>(c)]);
 }
 
 char LowerCaseChar(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }

@@ -10,6 +10,8 @@ namespace vorda {
 // The game operator's files are written in the DOS Hungarian code page (CWI-2);
 // this maps its letters to Windows-1250 byte for byte (same length).
 std::string CwiToWin1250(std::string_view s);
+// The same conversion of `s` where it stands.
+void CwiToWin1250InPlace(std::string& s);
 
 // The number a text starts with: leading blanks skipped, an optional sign, then
 // the digits up to the first other character (none: 0); kept within 32 bits.

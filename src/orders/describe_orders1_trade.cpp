@@ -3,6 +3,7 @@
 // changes, waste, information passing, passwords and readied items.
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "data/game_tables.h"
 #include "data/order_sheet.h"
@@ -92,7 +93,7 @@ std::string DescribeSale(OrderLine& o) {
   const std::string count = o.P2 == 0 ? std::string() : Num(o.P2) + " ";
   std::string price = "^?$";
   if (found != 0) {
-    const std::int64_t unit = t.ItemTable[found].W2;
+    const std::int64_t unit = std::as_const(t.ItemTable)[found].W2;
     price = std::to_string(o.P2 == 0 ? unit : unit * o.P2);
   }
   return count + "@" + item + "$ eladása ("_w + price + " ap)";

@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "data/game_tables.h"
 #include "data/order_sheet.h"
@@ -323,7 +324,7 @@ std::string DescribePurchase(const OrderLine& o) {
   const std::string head = o.p2 != 0 ? N(o.p2) + " @" + name : "@" + name;
   std::string price = "^?$";
   if (t.LastFoundIndex != 0) {
-    const std::int32_t w3 = t.ItemTable[t.LastFoundIndex].W3;
+    const std::int32_t w3 = std::as_const(t.ItemTable)[t.LastFoundIndex].W3;
     price = N(o.p2 != 0 ? Times(w3, o.p2) : w3);
   }
   return head + "$ vásárlása ("_w + price + " ap)";

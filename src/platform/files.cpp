@@ -377,20 +377,25 @@ RegularFileParts::~RegularFileParts() {
 
 bool RegularFileParts::Read(std::uintmax_t offset, std::size_t length, std::string& bytes) const {
   bytes.clear();
+  return ReadAppend(offset, length, bytes);
+}
+
+bool RegularFileParts::ReadAppend(std::uintmax_t offset, std::size_t length, std::string& bytes) const {
   if (fd_ < 0) return false;
-  bytes.resize(length);
+  const std::size_t kept = bytes.size();
+  bytes.resize(kept + length);
   std::size_t done = 0;
   while (done < length) {
-    const ssize_t n = ::pread(fd_, bytes.data() + done, length - done, static_cast<off_t>(offset + done));
+    const ssize_t n = ::pread(fd_, bytes.data() + kept + done, length - done, static_cast<off_t>(offset + done));
     if (n < 0) {
       if (errno == EINTR) continue;
-      bytes.clear();
+      bytes.resize(kept);
       return false;
     }
     if (n == 0) break;  // the end of the file
     done += static_cast<std::size_t>(n);
   }
-  bytes.resize(done);
+  bytes.resize(kept + done);
   return true;
 }
 

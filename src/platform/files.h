@@ -160,6 +160,9 @@ class RegularFileParts {
   // Up to `length` bytes from `offset` on into `bytes`, fewer only at the end
   // of the file. False when the file is not open or a read fails.
   bool Read(std::uintmax_t offset, std::size_t length, std::string& bytes) const;
+  // The same bytes put behind those `bytes` holds; when a read fails `bytes`
+  // keeps just what it held.
+  bool ReadAppend(std::uintmax_t offset, std::size_t length, std::string& bytes) const;
 
  private:
   int fd_ = -1;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "platform/win1250.h"
 #include "support/state_reset.h"
 #include "support/temp_dir.h"
@@ -169,6 +171,78 @@ TEST_F(GameTablesTest, IndexesWithoutARecordReadEmptyAndNoneLiesBeyondTheCapacit
   EXPECT_EQ(t.ItemTable[kItemCapacity].Id, 77);
   EXPECT_THROW(Tables().ItemTable[kItemCapacity + 1], std::out_of_range);
   EXPECT_THROW(Tables().CaravanTable[kCaravanCapacity + 1], std::out_of_range);
+}
+
+// A reload writes each line over the slot the last load left there: what it
+// reads must be what a load into empty tables reads, however full they were.
+TEST_F(GameTablesTest, AReloadReadsAsALoadIntoEmptyTables) {
+  std::string full_items, full_recipes, full_spells;
+  for (int i = 1; i <= 300; ++i) {
+    full_items += std::to_string(5000 + i) + " 3 11 12 13 14  Nagyon hossz\xA3 n\x82v" + std::to_string(i) + "\n";
+    full_recipes += std::to_string(9000 + i) + " 50 Recept \xA0 hosszabbik " + std::to_string(i) + "\n";
+    full_spells += std::to_string(700 + i) + " V 1 2 3 Var\xA0zslat nev" + std::to_string(i) + "\n";
+  }
+  const std::string items = "17 1 120 30 0 0 Ij\n18 x 1 1 1 1 Rossz\n5001 0 1 2 3 4    \n19 2 5 6 7 8 R\n";
+  const std::string recipes = "3 250 Gy\n4 1\n";
+  const std::string spells = "301 H 40 10 3 T\x96z\n302 P x 1 1 Rossz\n303 V 1 1 1 \n";
+  const auto load = [&] {
+    LoadItemTable(items);
+    LoadRecipeTable(recipes);
+    LoadSpellTable(spells);
+  };
+  load();
+  const GameTables fresh = Tables();
+  LoadItemTable(full_items);
+  LoadRecipeTable(full_recipes);
+  LoadSpellTable(full_spells);
+  load();
+  const GameTables& t = Tables();
+  ASSERT_EQ(t.ItemCount, fresh.ItemCount);
+  ASSERT_EQ(t.RecipeCount, fresh.RecipeCount);
+  ASSERT_EQ(t.SpellCount, fresh.SpellCount);
+  for (int i = 1; i <= fresh.ItemCount; ++i) {
+    const TItemRecord &a = t.ItemTable[i], &b = fresh.ItemTable[i];
+    EXPECT_EQ(std::tie(a.Id, a.Kind, a.W1, a.W2, a.W3, a.W4, a.Name), std::tie(b.Id, b.Kind, b.W1, b.W2, b.W3, b.W4, b.Name)) << i;
+  }
+  for (int i = 1; i <= fresh.RecipeCount; ++i) {
+    const TItemRecord &a = t.RecipeTable[i], &b = fresh.RecipeTable[i];
+    EXPECT_EQ(std::tie(a.Id, a.Kind, a.W1, a.W2, a.W3, a.W4, a.Name), std::tie(b.Id, b.Kind, b.W1, b.W2, b.W3, b.W4, b.Name)) << i;
+  }
+  for (int i = 1; i <= fresh.SpellCount; ++i) {
+    const TSpellRecord &a = t.SpellTable[i], &b = fresh.SpellTable[i];
+    EXPECT_EQ(std::tie(a.Id, a.Kind, a.N1, a.N2, a.N3, a.Name), std::tie(b.Id, b.Kind, b.N1, b.N2, b.N3, b.Name)) << i;
+  }
+  EXPECT_EQ(ItemName(5001), "");
+  EXPECT_EQ(ItemName(5002), "#5002");  // only in the fuller load
+  EXPECT_EQ(RecipeName(9001), "#9001");
+  EXPECT_EQ(SpellName(301), "Tűz"_w);
+  EXPECT_EQ(SpellKind(702), '\0');
+}
+
+// The lookups find the first record with a number wherever it stands, and see
+// a record changed after the load.
+TEST_F(GameTablesTest, ALookupFindsTheFirstRecordWithItsNumberAtAnyPlace) {
+  for (const int count : {1, 15, 16, 17, 31, 32, 33, 100}) {
+    for (int place = 1; place <= count; ++place) {
+      std::string file;
+      for (int i = 1; i <= count; ++i) {
+        // The number looked for at `place`, and again at every later even index.
+        const int id = i == place || (i > place && i % 2 == 0) ? 4242 : 100 + i;
+        file += std::to_string(id) + " 0 " + std::to_string(i) + " 0 0 0 N" + std::to_string(i) + "\n";
+      }
+      LoadItemTable(file);
+      EXPECT_EQ(ItemName(4242), "N" + std::to_string(place)) << count << " " << place;
+      EXPECT_EQ(Tables().LastFoundIndex, place) << count << " " << place;
+      EXPECT_EQ(ItemCost(4242), place);
+      EXPECT_EQ(ItemName(4243), "#4243");
+    }
+  }
+  LoadItemTable("1 0 0 0 0 0 A\n2 0 0 0 0 0 B\n");
+  Tables().ItemTable[2].Id = 7;
+  EXPECT_EQ(ItemName(7), "B");
+  EXPECT_EQ(ItemName(2), "#2");
+  Tables().ItemTable[1] = {7, 0, 0, 0, 0, 0, "C"};
+  EXPECT_EQ(ItemName(7), "C");
 }
 
 TEST_F(GameTablesTest, BinaryJunkNeverOverrunsATable) {
