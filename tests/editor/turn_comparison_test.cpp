@@ -20,18 +20,7 @@ std::string DemoReport(const char* name) {
   return (root / "demo" / name).string();
 }
 
-class TurnComparisonTest : public testing::FreshState {
- protected:
-  void SetUp() override {
-    FreshState::SetUp();
-    InstallMessageBoxes(&boxes);
-  }
-  void TearDown() override {
-    InstallMessageBoxes(nullptr);
-    FreshState::TearDown();
-  }
-  RecordingMessageBoxes boxes;
-};
+class TurnComparisonTest : public testing::FreshStateWithBoxes {};
 
 TEST_F(TurnComparisonTest, NothingLoadedGivesTheTwoNoItemLines) {
   const ComparisonLists lists = CompareTurns();

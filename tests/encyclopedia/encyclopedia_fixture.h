@@ -96,17 +96,6 @@ inline void WriteEncyclopedia(const TempDir& dir, int mode, const std::vector<Fi
   dir.Write("TEXT.IDX", index);
 }
 
-class EncyclopediaTest : public FreshState {
- protected:
-  void SetUp() override {
-    FreshState::SetUp();
-    InstallMessageBoxes(&boxes);
-  }
-  void TearDown() override {
-    InstallMessageBoxes(nullptr);
-    FreshState::TearDown();
-  }
-  RecordingMessageBoxes boxes;
-};
+class EncyclopediaTest : public FreshStateWithBoxes {};
 
 }  // namespace vorda::testing

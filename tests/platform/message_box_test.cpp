@@ -2,20 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "support/state_reset.h"
+
 namespace vorda {
 namespace {
 
-class OneBoxPerActionTest : public ::testing::Test {
- protected:
-  void SetUp() override { InstallMessageBoxes(&boxes); }
-  void TearDown() override { InstallMessageBoxes(nullptr); }
-  std::vector<std::string> Texts() const {
-    std::vector<std::string> out;
-    for (const auto& b : boxes.shown) out.push_back(b.text);
-    return out;
-  }
-  RecordingMessageBoxes boxes;
-};
+class OneBoxPerActionTest : public testing::FreshStateWithBoxes {};
 
 TEST_F(OneBoxPerActionTest, MessagesOfOneActionAreOneBoxOfTheGravestKind) {
   {

@@ -4,6 +4,9 @@
 // mail transport, canvas, picture store, rich-text view) it takes back itself.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "platform/message_box.h"
 
 namespace vorda::testing {
@@ -29,6 +32,12 @@ class FreshStateWithBoxes : public FreshState {
   void TearDown() override {
     InstallMessageBoxes(nullptr);
     FreshState::TearDown();
+  }
+  // The texts of the boxes shown so far, in order.
+  std::vector<std::string> Texts() const {
+    std::vector<std::string> out;
+    for (const auto& b : boxes.shown) out.push_back(b.text);
+    return out;
   }
   RecordingMessageBoxes boxes;
 };

@@ -8,21 +8,12 @@
 #include "platform/message_box.h"
 #include "platform/win1250.h"
 #include "support/qt/modal_dialog.h"
+#include "support/state_reset.h"
 
 namespace vorda {
 namespace {
 
-class EventGuardTest : public ::testing::Test {
- protected:
-  void SetUp() override { InstallMessageBoxes(&boxes); }
-  void TearDown() override { InstallMessageBoxes(nullptr); }
-  std::vector<std::string> Texts() const {
-    std::vector<std::string> out;
-    for (const auto& b : boxes.shown) out.push_back(b.text);
-    return out;
-  }
-  RecordingMessageBoxes boxes;
-};
+class EventGuardTest : public testing::FreshStateWithBoxes {};
 
 // The error that stops an event is shown in the same box as what the event
 // said before it.
