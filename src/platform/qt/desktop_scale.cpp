@@ -58,12 +58,12 @@ namespace {
 
 // The offscreen platform's screens come from the "configfile" option of its
 // name: the first screen's logical dots per inch, 96 without one.
-int OffscreenDpi(const std::string& platform_spec) {
+int OffscreenDpi(const std::string& platform_setting) {
   constexpr std::string_view kOption = "configfile=";
-  const std::string_view spec = platform_spec;
-  std::size_t at = spec.find(kOption);
+  const std::string_view setting = platform_setting;
+  std::size_t at = setting.find(kOption);
   if (at == std::string_view::npos) return 96;
-  std::string_view path = spec.substr(at + kOption.size());
+  std::string_view path = setting.substr(at + kOption.size());
   path = path.substr(0, path.find_first_of(":;"));
   QFile file(QString::fromStdString(std::string(path)));
   if (!file.open(QIODevice::ReadOnly)) return 0;
