@@ -71,8 +71,7 @@ STEPS = (
     ("app", "QApplication"),
     ("folder", "the folder's lock and the sweep of broken-off saves"),
     ("ini", "main window up to the ini file read"),
-    ("map", "map (MAP.DAT)"),
-    ("names", "names (MAP.LST)"),
+    ("map", "map files found (read after the first paint)"),
     ("windows", "recent menu and the other eight windows"),
     ("accounts", "shown, first activation: accounts and settings"),
     ("sheet-file", "sheet file"),
@@ -80,6 +79,7 @@ STEPS = (
     ("sheet", "sheet drawn"),
     ("activated", "map window and notebook"),
     ("first-drawn-sheet", "first paint"),
+    ("map-files", "after it: MAP.DAT and MAP.LST read"),
 )
 
 # The key mix of the run, as xdotool names the keys, with the share of each
@@ -217,6 +217,7 @@ class Run:
         if delay > 0:
             time.sleep(delay)
         status = proc_status(self.process.pid)
+        marks = read_marks(self.marks_path)  # with those that come after the first drawn sheet
         steps = {}
         previous = self.start_ns
         for name, _ in STEPS:

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <utility>
 
 #include "data/field_reader.h"
 #include "platform/file_caps.h"
@@ -156,6 +157,7 @@ MapState& MapModel() { return State(); }
 void ResetMapState() { State() = MapState{}; }
 
 const MapCell* MapCellAt(std::int32_t x, std::int32_t y) {
+  if (!State().MapDatDue.empty()) ReadDueMapDat();
   if (x < 0 || x >= kMapWidth || y < 0 || y >= kMapHeight) return nullptr;
   return &State().MapGrid->Cells[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)];
 }
@@ -170,7 +172,23 @@ std::string_view LandscapeName(std::int32_t number) {
   return State().LandscapeNames.Find(static_cast<std::uint32_t>(number));
 }
 
+void NoteMapDatDue(const std::string& map_folder) { State().MapDatDue = map_folder; }
+
+bool MapDatIsDue() { return !State().MapDatDue.empty(); }
+
+void ReadDueMapDat() {
+  MapState& m = State();
+  if (m.MapDatDue.empty()) return;
+  const std::string folder = std::exchange(m.MapDatDue, std::string());
+  std::string error;
+  if (!LoadMapDat(folder, error)) m.MapDatDueError = error;
+}
+
+std::string TakeDueMapDatError() { return std::exchange(State().MapDatDueError, std::string()); }
+
 bool LoadMapDatBytes(std::string_view bytes, std::string& error) {
+  // A map that was due comes first: this one replaces it.
+  ReadDueMapDat();
   if (bytes.size() != kMapDatSize) {
     error = SizeError(bytes.size());
     return false;
@@ -181,6 +199,9 @@ bool LoadMapDatBytes(std::string_view bytes, std::string& error) {
 }
 
 bool LoadMapDat(const std::string& map_folder, std::string& error) {
+  // A map that was due comes first: this one replaces it, or stays behind it
+  // when it cannot be read.
+  ReadDueMapDat();
   MapState& m = State();
   const std::string path = ResolvePathNoCase(map_folder, "MAP.DAT");
   using Status = ExactFileRead::Status;

@@ -151,6 +151,11 @@ struct MapState {
   std::int16_t LandscapeCount = 0;
   // How MAP.DAT is read (tests put a failing reader here).
   ExactFileRead (*ReadMapDatFile)(const std::string& path, std::span<std::byte> memory) = ReadRegularFileExactly;
+  // The folder whose MAP.DAT is to be read when a square is first asked for
+  // (NoteMapDatDue); empty when none is due.
+  std::string MapDatDue;
+  // What that read said when it failed, until TakeDueMapDatError.
+  std::string MapDatDueError;
 };
 
 MapState& MapModel();
@@ -158,7 +163,8 @@ MapState& MapModel();
 // name lists, as at program start.
 void ResetMapState();
 
-// The square (x, y), or nullptr when it lies outside the map.
+// The square (x, y), or nullptr when it lies outside the map. A map that is
+// due is read first.
 const MapCell* MapCellAt(std::int32_t x, std::int32_t y);
 // The name of feature `number` of `kind`; empty outside the tables or where no
 // list line named it. The view is valid until a name list is read again.
@@ -178,6 +184,18 @@ std::string_view LandscapeName(std::int32_t number);
 bool LoadMapDat(const std::string& map_folder, std::string& error);
 // The same from bytes already in memory (the size rule included).
 bool LoadMapDatBytes(std::string_view bytes, std::string& error);
+
+// The start reads MAP.DAT of `map_folder` only when a square is first asked
+// for (MapCellAt, a load of another map) or ReadDueMapDat is called: a sheet
+// needs a square of the map only now and then, and the map is 9.5 MB. A read
+// that fails keeps its message for TakeDueMapDatError; the grid stays as a
+// failed LoadMapDat leaves it.
+void NoteMapDatDue(const std::string& map_folder);
+bool MapDatIsDue();
+// Reads the map that is due, if one is.
+void ReadDueMapDat();
+// The message of a due read that failed, once; empty when there is none.
+std::string TakeDueMapDatError();
 
 enum class MapListKind {
   MapLst,    // MAP.LST: feature kinds 1..17 and landscapes

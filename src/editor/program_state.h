@@ -46,6 +46,10 @@ struct ProgramState {
   // The exit prompt's "K" gave up the sheet's changes for a close that is
   // still to come; when the close box keeps the window, they count again.
   bool SheetGivenUpForClose = false;
+  // The map files noted at start are still to be read (LoadDueMapFiles);
+  // MAP.LST among them, when there is one.
+  bool MapFilesDue = false;
+  std::string MapNamesDue;
 };
 
 ProgramState& Program();

@@ -9,6 +9,7 @@
 #include "editor/editor_modes.h"
 #include "editor/program_state.h"
 #include "editor/sheet_screen.h"
+#include "editor/start_up.h"
 #include "editor/window_links.h"
 #include "platform/files.h"
 #include "platform/message_box.h"
@@ -78,6 +79,8 @@ void ChooseMapFolder(std::string_view chosen_file) {
   const bool changed = folder != map;
   map = folder;
   if (!changed) return;
+  // The start's map and list first, if still due: this folder's go over them.
+  LoadDueMapFiles();
   std::string error;
   if (!FindFileNoCase(folder, "MAP.DAT").empty() && !LoadMapDat(folder, error))
     Messages().Show(error, MessageKind::Error);

@@ -232,16 +232,34 @@ bool ReadIniAtStart(const IniStorage& ini) {
 
 void LoadMapAtStart() {
   const std::string folder = MapFolder();
-  std::string error;
-  if (!FindFileNoCase(folder, "MAP.DAT").empty() && !LoadMapDat(folder, error))
-    Messages().Show(error, MessageKind::Error);
+  // The sheet needs a square of the map only now and then, and only the map
+  // window shows the names; a full game's files take longer to read than the
+  // rest of the start. So both are read once the sheet is on the screen
+  // (LoadDueMapFiles); a square asked for before that reads the map at once.
+  auto& p = Program();
+  if (!FindFileNoCase(folder, "MAP.DAT").empty()) NoteMapDatDue(folder);
+  p.MapNamesDue = FindFileNoCase(folder, "MAP.LST");
+  p.MapFilesDue = true;
   TimingMark("map");
-  const std::string list = FindFileNoCase(folder, "MAP.LST");
-  if (!list.empty() && !LoadMapNameList(list, MapListKind::MapLst, error)) Messages().Show(error, MessageKind::Error);
-  TimingMark("names");
+}
+
+void LoadDueMapFiles() {
+  auto& p = Program();
+  if (!p.MapFilesDue) return;
+  p.MapFilesDue = false;
+  ReadDueMapDat();
+  if (const std::string error = TakeDueMapDatError(); !error.empty()) Messages().Show(error, MessageKind::Error);
+  if (const std::string list = std::exchange(p.MapNamesDue, std::string()); !list.empty()) {
+    std::string error;
+    if (!LoadMapNameList(list, MapListKind::MapLst, error)) Messages().Show(error, MessageKind::Error);
+  }
+  TimingMark("map-files");
+  // The map's view was left as it was while its squares and names were due.
+  Windows().RefreshMap(true);
 }
 
 void mapdatbeolvass1Click() {
+  LoadDueMapFiles();
   const std::string folder = MapFolder();
   std::string error;
   if (FindFileNoCase(folder, "MAP.DAT").empty()) return;

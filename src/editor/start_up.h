@@ -35,10 +35,15 @@ IniProfile OptionsProfile();
 // when the file was read.
 bool ReadIniAtStart(const IniStorage& ini);
 
-// Loads MAP.DAT and MAP.LST of the map folder (`Options.Map`, the program's
-// folder when empty or relative to it) when they are there; a file that is
-// there but cannot be read is reported.
+// Notes the map files of the map folder (`Options.Map`, the program's folder
+// when empty or relative to it) as due: MAP.DAT (read at once when a square
+// is asked for) and MAP.LST, in `Program().MapNamesDue`.
 void LoadMapAtStart();
+// Reads the map files noted at start that are still due, says what could not
+// be read, and refreshes the map window. Called once the sheet is first on the
+// screen, and before anything shows or replaces the map: the map window's
+// show, a new map folder, the map read again.
+void LoadDueMapFiles();
 
 // The cursor cell the ini file's "Active" stands for: a line 1..40 and a
 // column 0..3, anything else the first line's code (10).

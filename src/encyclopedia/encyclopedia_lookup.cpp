@@ -174,20 +174,29 @@ bool FindEncyclopediaKey(std::string_view folder, std::string_view key) {
                     MessageKind::Information);
     return false;
   }
-  const FileRead index_read = ReadFileAt(index_path, kEncyclopediaIndexCap);
-  if (!index_read.ok()) {
+  // The index is read only as far as the key, in parts through one buffer: a
+  // full one holds 30,000 keys, and a look-up wants one of them.
+  const RegularFileParts index(index_path);
+  if (index.status() == RegularFileRead::Status::Ok && index.size() > kEncyclopediaIndexCap) {
     // A file far longer than an index can be is said once a run.
-    if (!index_read.too_large)
-      Messages().Show("A fájl nem olvasható: "_w + index_path, MessageKind::Error);
-    else if (const std::string message = TooLargeMessageOnce(index_read); !message.empty())
+    FileRead too_large;
+    too_large.path = index_path;
+    too_large.too_large = true;
+    too_large.size = index.size();
+    too_large.reason = TooLargeText(index.size(), kEncyclopediaIndexCap);
+    if (const std::string message = TooLargeMessageOnce(too_large); !message.empty())
       Messages().Show(message, MessageKind::Error);
+    return false;
+  }
+  IndexSearch found;
+  if (index.status() != RegularFileRead::Status::Ok || !FindKeyInIndexFile(index, key, found)) {
+    Messages().Show("A fájl nem olvasható: "_w + index_path, MessageKind::Error);
     return false;
   }
   auto damaged = [&](const std::string& why) {
     Messages().Show("Sérült a TEXT.IDX ("_w + why + ")\n\nTEXT.IDX útvonala:\n"_w + shown, MessageKind::Error);
     return false;
   };
-  const IndexSearch found = FindKeyInIndex(index_read.bytes, key);
   if (found.result == IndexSearch::Missing) return true;
   if (found.result == IndexSearch::Damaged) return damaged(found.why);
   auto unreadable = [&] {
@@ -221,40 +230,81 @@ bool FindEncyclopediaKey(std::string_view folder, std::string_view key) {
   }
 }
 
-IndexSearch FindKeyInIndex(std::string_view index, std::string_view key) {
+namespace {
+
+IndexSearch Damaged(std::string why) {
   IndexSearch out;
-  if (index.size() < 2) {
-    out.result = IndexSearch::Damaged;
-    out.why = "rövidebb két bájtnál"_w;
-    return out;
-  }
-  std::int32_t count = static_cast<std::int16_t>(static_cast<std::uint16_t>(
-      static_cast<std::uint8_t>(index[0]) | (static_cast<std::uint8_t>(index[1]) << 8)));
-  std::size_t at = 2;
-  for (; count > 0; --count, at += kIndexRecord) {
-    if (index.size() - at < kIndexRecord) {
-      out.result = IndexSearch::Damaged;
-      out.why = "rövidebb, mint amennyi szócikket jelez"_w;
-      return out;
-    }
-    const auto length = static_cast<std::uint8_t>(index[at]);
-    if (length > kKeyLimit) {
-      out.result = IndexSearch::Damaged;
-      out.why = "egy kulcs 8 bájtnál hosszabb"_w;
-      return out;
-    }
-    // Plain keys are compared where they stand: a full index has 30,000.
-    const std::string_view raw = index.substr(at + 1, length);
-    const bool plain = Encyclopedia().EncyclopediaTextMode == 0;
-    std::string stored = plain ? std::string() : Unpacked(raw);
-    if (stored.size() > kKeyLimit) stored.resize(kKeyLimit);
-    if ((plain ? raw : std::string_view(stored)) == key) {
-      out.result = IndexSearch::Found;
-      out.position = ReadInt32(index, at + 9);
-      return out;
-    }
+  out.result = IndexSearch::Damaged;
+  out.why = std::move(why);
+  return out;
+}
+
+std::string ShortIndex() { return "rövidebb két bájtnál"_w; }
+std::string FewerRecords() { return "rövidebb, mint amennyi szócikket jelez"_w; }
+
+std::int32_t RecordCount(std::string_view index) {
+  return static_cast<std::int16_t>(static_cast<std::uint16_t>(static_cast<std::uint8_t>(index[0]) |
+                                                              (static_cast<std::uint8_t>(index[1]) << 8)));
+}
+
+// One record of the index: Found with its position, Damaged, or Missing when
+// the search goes on.
+IndexSearch MatchRecord(std::string_view record, std::string_view key) {
+  IndexSearch out;
+  const auto length = static_cast<std::uint8_t>(record[0]);
+  if (length > kKeyLimit) return Damaged("egy kulcs 8 bájtnál hosszabb"_w);
+  // Plain keys are compared where they stand: a full index has 30,000.
+  const std::string_view raw = record.substr(1, length);
+  const bool plain = Encyclopedia().EncyclopediaTextMode == 0;
+  std::string stored = plain ? std::string() : Unpacked(raw);
+  if (stored.size() > kKeyLimit) stored.resize(kKeyLimit);
+  if ((plain ? raw : std::string_view(stored)) == key) {
+    out.result = IndexSearch::Found;
+    out.position = ReadInt32(record, 9);
   }
   return out;
+}
+
+}  // namespace
+
+IndexSearch FindKeyInIndex(std::string_view index, std::string_view key) {
+  if (index.size() < 2) return Damaged(ShortIndex());
+  std::size_t at = 2;
+  for (std::int32_t count = RecordCount(index); count > 0; --count, at += kIndexRecord) {
+    if (index.size() - at < kIndexRecord) return Damaged(FewerRecords());
+    if (IndexSearch r = MatchRecord(index.substr(at, kIndexRecord), key); r.result != IndexSearch::Missing) return r;
+  }
+  return {};
+}
+
+bool FindKeyInIndexFile(const RegularFileParts& index, std::string_view key, IndexSearch& out,
+                        std::size_t records_a_part) {
+  out = {};
+  std::string part;
+  if (!index.Read(0, 2, part)) return false;
+  if (part.size() < 2) {
+    out = Damaged(ShortIndex());
+    return true;
+  }
+  std::int32_t count = RecordCount(part);
+  std::uintmax_t at = 2;
+  while (count > 0) {
+    const std::size_t want = std::min<std::size_t>(static_cast<std::size_t>(count), records_a_part) * kIndexRecord;
+    if (!index.Read(at, want, part)) return false;
+    for (std::size_t i = 0; i < want; i += kIndexRecord, --count) {
+      if (part.size() - i < kIndexRecord) {
+        out = Damaged(FewerRecords());
+        return true;
+      }
+      if (IndexSearch r = MatchRecord(std::string_view(part).substr(i, kIndexRecord), key);
+          r.result != IndexSearch::Missing) {
+        out = std::move(r);
+        return true;
+      }
+    }
+    at += want;
+  }
+  return true;
 }
 
 std::size_t HeaderLineStart(std::string_view data, std::size_t position) {

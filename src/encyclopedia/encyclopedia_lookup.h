@@ -12,6 +12,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/files.h"
+
 namespace vorda {
 
 // The kinds of entries, by the letters their keys begin with.
@@ -46,6 +48,10 @@ struct IndexSearch {
   std::string why;  // Damaged: what is wrong, in Hungarian
 };
 IndexSearch FindKeyInIndex(std::string_view index, std::string_view key);
+// The same scan on the index file, read in parts of `records_a_part` records
+// and only as far as the key; false when a read fails.
+bool FindKeyInIndexFile(const RegularFileParts& index, std::string_view key, IndexSearch& out,
+                        std::size_t records_a_part = 4096);
 
 // Where the header line that ends just before `position` (its line break
 // included) begins: the offset after the previous line break, or 0.

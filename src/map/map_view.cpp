@@ -1,5 +1,6 @@
 #include "map/map_view.h"
 
+#include "data/map_grid.h"
 #include "editor/editor_state.h"
 #include "orders/move_replay.h"
 #include "orders/orders_state.h"
@@ -38,6 +39,13 @@ bool RefreshMapView(bool force) {
   TraceMoves(cursor / 10, cursor % 10);
   const TMovePosition& p = Orders().MovePosition;
   if (!force && p.X == p.PrevX && p.Y == p.PrevY) return false;
+  if (MapDatIsDue()) {
+    // The start has not read the map yet, and reads it only for a square the
+    // moves need: the squares are taken once it is read (the start refreshes
+    // the view then).
+    RefreshMapLabels();
+    return true;
+  }
 
   for (int i = 0; i < kMapViewSize; ++i) {
     for (int j = 0; j < kMapViewSize; ++j) {

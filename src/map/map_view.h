@@ -68,7 +68,8 @@ void ResetMapView();
 // to the cursor's cell, and unless `force` or the position moved, stops there.
 // Otherwise copies the 25 squares, writes the labels and refills the side
 // panel, and returns true: the window must then repaint the grid at once. The
-// selected square stays where it is.
+// selected square stays where it is. While the start's map is due, only the
+// labels are written.
 bool RefreshMapView(bool force);
 
 // The ten axis labels from the position the last replay reached.

@@ -105,6 +105,33 @@ TEST_F(MapGridTest, AFileOfTheWrongSizeIsRefusedAndTheGridStays) {
   EXPECT_EQ(MapCellAt(1, 0)->Terrain, 0x11);
 }
 
+TEST_F(MapGridTest, AMapDueIsReadOnceAndBeforeAnyLoadThatReplacesIt) {
+  TempDir due;
+  due.Write("MAP.DAT", MarkedMapDat());
+  std::string error;
+  // A load that fails leaves the map that was due, read.
+  NoteMapDatDue(due.path());
+  EXPECT_FALSE(LoadMapDatBytes("kurta", error));
+  EXPECT_FALSE(MapDatIsDue());
+  EXPECT_EQ(MapCellAt(1, 0)->Terrain, 0x11);
+  EXPECT_EQ(TakeDueMapDatError(), "");
+  // One that succeeds stands over it.
+  NoteMapDatDue(due.path());
+  TempDir other;
+  other.Write("MAP.DAT", BlankMapDat());
+  EXPECT_TRUE(LoadMapDat(other.path(), error)) << error;
+  EXPECT_EQ(MapCellAt(1, 0)->Terrain, 0);
+  // A due read that fails keeps its message for one taker.
+  ResetMapState();
+  due.Write("MAP.DAT", "kurta");
+  NoteMapDatDue(due.path());
+  EXPECT_EQ(MapCellAt(1, 0)->Terrain, 0);
+  EXPECT_EQ(TakeDueMapDatError(), "Hibás MAP.DAT: 5 bájt hosszú, 9461760 bájtnak kell lennie. A térkép nem változott."_w);
+  EXPECT_EQ(TakeDueMapDatError(), "");
+  ReadDueMapDat();  // nothing due: nothing read, nothing said
+  EXPECT_EQ(TakeDueMapDatError(), "");
+}
+
 // A disk error or a file cut while it is read: part of the new map stands over
 // the old one, so the grid becomes the empty map of the start, and the user is
 // told to read it again.

@@ -11,6 +11,7 @@
 #include "data/order_sheet.h"
 #include "editor/program_state.h"
 #include "editor/screen_fixture.h"
+#include "editor/start_up.h"
 #include "editor/sheet_totals.h"
 #include "platform/message_box.h"
 #include "platform/win1250.h"
@@ -100,6 +101,23 @@ TEST_F(SettingsDialogTest, ANewMapFolderLoadsItsMapOnce) {
   ResetWindowLinks();
   ChooseEncyclopediaFolder(dir.path() + "/Masik/TEXT.DTA");  // no encyclopedia window: only stored
   EXPECT_EQ(Program().Options.Lexor, dir.path() + "/Masik/");
+}
+
+TEST_F(SettingsDialogTest, TheStartsNamesStillDueComeBeforeTheNewFoldersList) {
+  testing::TempDir dir;
+  ASSERT_TRUE(testing::WriteInventedMapFiles(dir.path()));
+  fs::create_directory(dir.path() + "/uj");
+  ASSERT_TRUE(testing::WriteInventedMapFiles(dir.path() + "/uj"));
+  Program().ProgramDir = dir.path() + "/";
+  LoadMapAtStart();
+  ASSERT_FALSE(Program().MapNamesDue.empty());
+
+  ChooseMapFolder(dir.path() + "/uj/MAP.DAT");
+  EXPECT_TRUE(Program().MapNamesDue.empty());
+  EXPECT_EQ(FeatureName(1, 1), "Kőhalom romjai"_w);  // SF_MAP.LST over MAP.LST
+  EXPECT_EQ(FeatureName(5, 7), "Ezüstforrás"_w);     // MAP.LST alone names it
+  EXPECT_EQ(LandscapeName(2), "Ködláp-mocsár"_w);
+  EXPECT_EQ(LandscapeName(3), "Szürke-hegyek"_w);
 }
 
 TEST_F(SettingsDialogTest, OkStoresTheValuesAndRefreshesEveryLine) {

@@ -17,6 +17,8 @@
 
 #include "platform/file_caps.h"
 #include "support/temp_dir.h"
+#include "support/map_fixture.h"
+#include "data/map_grid.h"
 #include "support/other_user.h"
 #include "editor/notebook.h"
 #include "editor/window_links.h"
@@ -339,6 +341,73 @@ TEST_F(StartUpTest, FirstActivationOpensTheSheetTheIniFileNames) {
   EXPECT_FALSE(Program().FirstActivation);
   FirstActivation();  // later activations do nothing
   EXPECT_EQ(order, "L1234");
+}
+
+TEST_F(StartUpTest, TheMapFilesAreReadOnceTheSheetIsShownOrASquareIsAskedFor) {
+  ASSERT_TRUE(testing::WriteInventedMapFiles(dir.path()));
+  std::filesystem::rename(dir.path() + "/MAP.LST", dir.path() + "/map.lst");  // found in any case
+  std::vector<bool> refreshes;
+  Windows().OnRefreshMap = [&](bool force) { refreshes.push_back(force); };
+
+  LoadMapAtStart();
+  EXPECT_TRUE(MapDatIsDue());
+  EXPECT_EQ(Program().MapNamesDue, dir.path() + "/map.lst");
+  EXPECT_EQ(FeatureName(1, 1), "");
+  LoadDueMapFiles();
+  EXPECT_FALSE(MapDatIsDue());
+  EXPECT_EQ(MapModel().MapGrid->Cells[105][45].Terrain, 6);
+  EXPECT_EQ(FeatureName(1, 1), "Kőhalom"_w);
+  EXPECT_EQ(LandscapeName(3), "Szürke-hegyek"_w);
+  EXPECT_EQ(MapModel().LandscapeCount, 3);
+  // The map window was left as it was while they were due.
+  EXPECT_EQ(refreshes, std::vector<bool>{true});
+  EXPECT_TRUE(Program().MapNamesDue.empty());
+
+  // Once: files read are not read again.
+  ASSERT_TRUE(WriteFileAtomically(dir.path() + "/map.lst", "1 1 Más\r\n"_w));
+  LoadDueMapFiles();
+  EXPECT_EQ(FeatureName(1, 1), "Kőhalom"_w);
+  EXPECT_EQ(refreshes.size(), 1u);
+  EXPECT_TRUE(Texts().empty());
+
+  // A square the sheet's moves ask for before then reads the map at once.
+  ResetMapState();
+  LoadMapAtStart();
+  EXPECT_EQ(MapCellAt(105, 45)->Terrain, 6);
+  EXPECT_FALSE(MapDatIsDue());
+  EXPECT_EQ(FeatureName(1, 1), "");
+  LoadDueMapFiles();
+  EXPECT_EQ(FeatureName(1, 1), "Más"_w);
+
+  // Files that cannot be read are said when their turn comes, in their order,
+  // even when a square read the map before.
+  for (const bool asked_before : {false, true}) {
+    ResetMapState();
+    boxes.shown.clear();
+    std::filesystem::resize_file(dir.path() + "/MAP.DAT", 100);
+    std::filesystem::resize_file(dir.path() + "/map.lst", kMapNameListCap + 1);
+    LoadMapAtStart();
+    if (asked_before) {
+      EXPECT_EQ(MapCellAt(105, 45)->Terrain, 0);
+    }
+    EXPECT_TRUE(Texts().empty());
+    LoadDueMapFiles();
+    ASSERT_EQ(Texts().size(), 2u) << asked_before;
+    EXPECT_EQ(Texts()[0], "Hibás MAP.DAT: 100 bájt hosszú, 9461760 bájtnak kell lennie. A térkép nem változott."_w);
+    EXPECT_NE(Texts()[1].find("A(z) map.lst túl nagy"_w), std::string::npos) << Win1250ToUtf8(Texts()[1]);
+    EXPECT_EQ(FeatureName(1, 1), "");
+  }
+
+  // No files: nothing is due, nothing is said.
+  ResetMapState();
+  boxes.shown.clear();
+  std::filesystem::remove(dir.path() + "/map.lst");
+  std::filesystem::remove(dir.path() + "/MAP.DAT");
+  LoadMapAtStart();
+  EXPECT_FALSE(MapDatIsDue());
+  EXPECT_TRUE(Program().MapNamesDue.empty());
+  LoadDueMapFiles();
+  EXPECT_TRUE(Texts().empty());
 }
 
 TEST_F(StartUpTest, RecentItemsCarryTheirFileAndLoadIt) {

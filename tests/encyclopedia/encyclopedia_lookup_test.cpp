@@ -5,6 +5,7 @@
 #include "data/order_sheet.h"
 #include "encyclopedia/encyclopedia_fixture.h"
 #include "platform/win1250.h"
+#include "support/temp_dir.h"
 
 namespace vorda {
 namespace {
@@ -315,6 +316,39 @@ TEST_F(EncyclopediaTest, MissingOrDamagedFilesGiveMessages) {
   LookupEncyclopediaEntryAtCursor(11, "");
   ASSERT_EQ(boxes.shown.size(), 1u);
   EXPECT_EQ(boxes.shown[0].text, "Nem találok TEXT.DTA-t a megadott útvonalon\n\nTEXT.DTA útvonala:\nnincs megadva útvonal!"_w);
+}
+
+TEST_F(EncyclopediaTest, TheIndexFileReadInPartsFindsWhatItsWholeBytesGive) {
+  auto record = [](const std::string& key, std::int32_t position, int length = -1) {
+    std::string r(1, static_cast<char>(length < 0 ? static_cast<int>(key.size()) : length));
+    r += key + std::string(8 - key.size(), '\0');
+    for (int i = 0; i < 4; ++i) r += static_cast<char>((static_cast<std::uint32_t>(position) >> (8 * i)) & 0xFF);
+    return r;
+  };
+  auto index = [&](int count, int records, int long_key_at = -1) {
+    std::string bytes{static_cast<char>(count & 0xFF), static_cast<char>((count >> 8) & 0xFF)};
+    for (int i = 1; i <= records; ++i) bytes += record("T" + std::to_string(i), 100 + i, i == long_key_at ? 9 : -1);
+    return bytes;
+  };
+  const std::vector<std::string> indexes = {
+      "", "\x05", index(0, 0), index(7, 7), index(7, 7, 5), index(7, 4), index(7, 7) + "\x02T", index(-3, 2),
+      index(7, 6) + record("T7", 107).substr(0, 6),
+  };
+  for (const std::string& bytes : indexes) {
+    testing::TempDir dir;
+    dir.Write("TEXT.IDX", bytes);
+    const RegularFileParts file(dir.path() + "/TEXT.IDX");
+    for (const char* key : {"T1", "T2", "T3", "T4", "T6", "T7", "T9"}) {
+      const IndexSearch whole = FindKeyInIndex(bytes, key);
+      for (const std::size_t part : {std::size_t{1}, std::size_t{2}, std::size_t{3}, std::size_t{4096}}) {
+        IndexSearch read;
+        ASSERT_TRUE(FindKeyInIndexFile(file, key, read, part));
+        EXPECT_EQ(read.result, whole.result) << bytes.size() << " " << key << " " << part;
+        EXPECT_EQ(read.position, whole.position) << bytes.size() << " " << key << " " << part;
+        EXPECT_EQ(read.why, whole.why) << bytes.size() << " " << key << " " << part;
+      }
+    }
+  }
 }
 
 }  // namespace

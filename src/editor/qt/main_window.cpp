@@ -283,6 +283,9 @@ void TForm1::paintEvent(QPaintEvent* e) {
     // The first paint after the first activation drew the sheet: the end of the start.
     sheet_shown_ = true;
     TimingMark("first-drawn-sheet");
+    // What the sheet does not need comes once it is on the screen, before
+    // the map window shows at start.
+    QMetaObject::invokeMethod(this, [] { GuardEvent([] { LoadDueMapFiles(); }); }, Qt::QueuedConnection);
     emit SheetShown();
   }
 }

@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "editor/program_state.h"
+#include "editor/start_up.h"
 #include "editor/window_links.h"
 #include "map/map_view.h"
 #include "map/qt/picture_store.h"
@@ -241,7 +242,11 @@ void TForm3::EnsureControls() {
 
 void TForm3::setVisible(bool visible) {
   show_at_start_ = false;  // shown, or hidden on purpose
-  if (visible) GuardEvent([this] { EnsureControls(); });
+  if (visible)
+    GuardEvent([this] {
+      LoadDueMapFiles();
+      EnsureControls();
+    });
   QWidget::setVisible(visible);
 }
 

@@ -53,6 +53,7 @@ class TForm3 : public QWidget {
   // window, or it was shown or closed meanwhile.
   void ShowAtStart();
 
+  // Whatever shows the window reads the map's names first, if they are still due.
   void setVisible(bool visible) override;
 
   // The controls, for the tests.

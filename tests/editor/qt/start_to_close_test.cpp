@@ -55,6 +55,9 @@ class StartToCloseTest : public testing::EditorFixture {
     form->show();
     for (int i = 0; i < 50 && Program().FirstActivation; ++i) QApplication::processEvents();
     ASSERT_FALSE(Program().FirstActivation);
+    // The map files come after the sheet's first paint.
+    for (int i = 0; i < 50 && Program().MapFilesDue; ++i) QApplication::processEvents();
+    ASSERT_FALSE(Program().MapFilesDue);
   }
   void Key(int key, const QString& text = {}) {
     QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);

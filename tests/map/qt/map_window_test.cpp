@@ -265,5 +265,37 @@ TEST_F(MapWindowTest, AWindowShownAfterTheSheetLooksAsOneMadeAtOnce) {
   }
 }
 
+TEST_F(MapWindowTest, TheMapFilesStillDueAreReadBeforeTheWindowShows) {
+  testing::TempDir dir;
+  ASSERT_TRUE(testing::WriteInventedMapFiles(dir.path()));
+  Program().ProgramDir = dir.path() + "/";
+  // Drawn as when the map and its names were there from the start.
+  const auto shown = [&](ControlsMade made) {
+    Program().Options.ShowMap = false;  // shown by the test, not by its making
+    form = std::make_unique<TForm3>(pictures, nullptr, made);
+    Windows().ShowMap();
+    QApplication::processEvents();
+    return form->grab().toImage();
+  };
+  form.reset();
+  ResetMapView();
+  const QImage whole = shown(ControlsMade::AtCreation);
+  for (const ControlsMade made : {ControlsMade::AtCreation, ControlsMade::AtFirstShow}) {
+    form.reset();
+    ResetMapState();
+    ResetMapView();
+    LoadMapAtStart();
+    Program().Options.ShowMap = false;
+    form = std::make_unique<TForm3>(pictures, nullptr, made);
+    EXPECT_TRUE(MapDatIsDue());  // the window's making does not read it
+    form.reset();
+    const QImage image = shown(made);
+    EXPECT_FALSE(Program().MapFilesDue);
+    EXPECT_EQ(Text(form->SlotName(4)), "Hollókő vára"_w);
+    EXPECT_EQ(Text(form->LandscapeCaption()), "Szürke-hegyek"_w);
+    EXPECT_EQ(image, whole);
+  }
+}
+
 }  // namespace
 }  // namespace vorda
