@@ -18,6 +18,8 @@
 #include "editor/line_refresh.h"
 #include "editor/qt/turn_comparison_window.h"
 #include "editor/turn_comparison.h"
+#include "encyclopedia/encyclopedia_lookup.h"
+#include "encyclopedia/encyclopedia_state.h"
 #include "editor/sheet_screen.h"
 #include "platform/files.h"
 #include "platform/null_canvas.h"
@@ -233,6 +235,27 @@ void BM_CompareClick(benchmark::State& state) {
   window.hide();
 }
 BENCHMARK(BM_CompareClick)->ArgName("capacity")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// F11's search and read of an entry, without the window: in the demo's
+// encyclopedia (arg 0), and in one of 30,000 entries (arg 1) from
+// VORDA_CAPACITY_DATA, where the key looked up ("T2") is the index's last.
+void BM_EncyclopediaFind(benchmark::State& state) {
+  const bool capacity = state.range(0) == 1;
+  const char* capacity_folder = std::getenv("VORDA_CAPACITY_DATA");
+  if (capacity && (capacity_folder == nullptr || *capacity_folder == 0)) {
+    state.SkipWithError("VORDA_CAPACITY_DATA names no folder");
+    return;
+  }
+  const std::string folder = capacity ? capacity_folder : JoinPath(VORDA_SOURCE_DIR, "demo");
+  testing::ResetAllState();
+  for (auto _ : state) {
+    if (!FindEncyclopediaKey(folder, "T2") || Encyclopedia().EncyclopediaText.empty()) {
+      state.SkipWithError("no entry T2");
+      return;
+    }
+  }
+}
+BENCHMARK(BM_EncyclopediaFind)->ArgName("capacity")->Arg(0)->Arg(1);
 
 }  // namespace
 }  // namespace vorda

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 
 #include "data/order_sheet.h"
 #include "data/text.h"
@@ -247,20 +248,30 @@ std::int32_t RecordCount(std::string_view index) {
                                                               (static_cast<std::uint8_t>(index[1]) << 8)));
 }
 
-// One record of the index: Found with its position, Damaged, or Missing when
-// the search goes on.
-IndexSearch MatchRecord(std::string_view record, std::string_view key) {
+// Whole records of the index, `count` of them at most, from their first
+// byte: Found with its position, Damaged, or Missing when the search goes on
+// (`count` then less the records looked at).
+IndexSearch MatchRecords(std::string_view records, std::int32_t& count, std::string_view key) {
   IndexSearch out;
-  const auto length = static_cast<std::uint8_t>(record[0]);
-  if (length > kKeyLimit) return Damaged("egy kulcs 8 bájtnál hosszabb"_w);
-  // Plain keys are compared where they stand: a full index has 30,000.
-  const std::string_view raw = record.substr(1, length);
   const bool plain = Encyclopedia().EncyclopediaTextMode == 0;
-  std::string stored = plain ? std::string() : Unpacked(raw);
-  if (stored.size() > kKeyLimit) stored.resize(kKeyLimit);
-  if ((plain ? raw : std::string_view(stored)) == key) {
-    out.result = IndexSearch::Found;
-    out.position = ReadInt32(record, 9);
+  const char* const bytes = records.data();
+  for (std::size_t at = 0; count > 0 && records.size() - at >= kIndexRecord; at += kIndexRecord, --count) {
+    const auto length = static_cast<std::uint8_t>(bytes[at]);
+    if (length > kKeyLimit) return Damaged("egy kulcs 8 bájtnál hosszabb"_w);
+    // Plain keys are compared where they stand: a full index has 30,000.
+    bool same = false;
+    if (plain) {
+      same = length == key.size() && std::memcmp(bytes + at + 1, key.data(), length) == 0;
+    } else {
+      std::string stored = Unpacked(records.substr(at + 1, length));
+      if (stored.size() > kKeyLimit) stored.resize(kKeyLimit);
+      same = stored == key;
+    }
+    if (same) {
+      out.result = IndexSearch::Found;
+      out.position = ReadInt32(records, at + 9);
+      return out;
+    }
   }
   return out;
 }
@@ -269,12 +280,9 @@ IndexSearch MatchRecord(std::string_view record, std::string_view key) {
 
 IndexSearch FindKeyInIndex(std::string_view index, std::string_view key) {
   if (index.size() < 2) return Damaged(ShortIndex());
-  std::size_t at = 2;
-  for (std::int32_t count = RecordCount(index); count > 0; --count, at += kIndexRecord) {
-    if (index.size() - at < kIndexRecord) return Damaged(FewerRecords());
-    if (IndexSearch r = MatchRecord(index.substr(at, kIndexRecord), key); r.result != IndexSearch::Missing) return r;
-  }
-  return {};
+  std::int32_t count = RecordCount(index);
+  if (IndexSearch r = MatchRecords(index.substr(2), count, key); r.result != IndexSearch::Missing) return r;
+  return count > 0 ? Damaged(FewerRecords()) : IndexSearch{};
 }
 
 bool FindKeyInIndexFile(const RegularFileParts& index, std::string_view key, IndexSearch& out,
@@ -291,19 +299,14 @@ bool FindKeyInIndexFile(const RegularFileParts& index, std::string_view key, Ind
   while (count > 0) {
     const std::size_t want = std::min<std::size_t>(static_cast<std::size_t>(count), records_a_part) * kIndexRecord;
     if (!index.Read(at, want, part)) return false;
-    for (std::size_t i = 0; i < want; i += kIndexRecord, --count) {
-      if (part.size() - i < kIndexRecord) {
-        out = Damaged(FewerRecords());
-        return true;
-      }
-      if (IndexSearch r = MatchRecord(std::string_view(part).substr(i, kIndexRecord), key);
-          r.result != IndexSearch::Missing) {
-        out = std::move(r);
-        return true;
-      }
+    if (IndexSearch r = MatchRecords(part, count, key); r.result != IndexSearch::Missing) {
+      out = std::move(r);
+      return true;
     }
+    if (part.size() < want) break;  // the end of the file
     at += want;
   }
+  if (count > 0) out = Damaged(FewerRecords());
   return true;
 }
 
