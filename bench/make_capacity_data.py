@@ -10,7 +10,8 @@ ini file and sheet it keeps; nothing of it is kept in the repository. It writes:
 - MAP.LST with every feature kind 1..17 x number 0..10000 and the 1000
   landscapes (171,017 lines, names of one to three words, about 18 characters);
 - an encyclopedia of 30,000 plain entries (TEXT.DTA about 14 MB, TEXT.IDX),
-  the entry the bench looks up ("T2") last in both files;
+  the entry the bench looks up ("T2") last in both files, with the demo's
+  own text of that entry;
 - a 3,000-line notebook for the sheet's character (notesz/1234.not);
 - the two turn reports of the demo's character, about 450 KB each.
 
@@ -62,20 +63,43 @@ def map_list(folder, rng):
     write(folder, "MAP.LST", "\r\n".join(rows) + "\r\n")
 
 
+def demo_entry(folder, key):
+    """The text of entry `key` in the demo's TEXT.DTA in `folder`, or None."""
+    try:
+        with open(os.path.join(folder, "TEXT.DTA"), "rb") as f:
+            demo = f.read()
+    except FileNotFoundError:
+        return None
+    header = f"#{key}\r\n".encode("ascii")
+    start = demo.find(header)
+    if start < 0:
+        return None
+    start += len(header)
+    end = demo.find(b"\r\n#", start)
+    return demo[start:] if end < 0 else demo[start:end + 2]
+
+
 def encyclopedia(folder, rng, entries=30000, looked_up="T2"):
     # The bytes of TEXT.DTA are the DOS code page the files come in; cp852
     # holds the same Hungarian letters.
     keys = [f"T{n}" for n in range(1, entries + 2) if f"T{n}" != looked_up][:entries - 1] + [looked_up]
+    # The entry the bench looks up has the demo's own text, so that the two
+    # look-ups differ in the encyclopedia's size only, not in the length of
+    # the text shown.
+    looked_up_text = demo_entry(folder, looked_up)
     data = bytearray()
     records = bytearray(len(keys).to_bytes(2, "little"))
     for key in keys:
         data += f"#{key}\r\n".encode("ascii")
         position = len(data)
-        lines = [f"^B{name(rng, 18)}^b"]
-        while sum(len(line) + 2 for line in lines) < 440:
-            lines.append(" ".join(word(rng, 1, 3) for _ in range(rng.randint(6, 12))) + ".")
-        lines.append("$szerkesztői megjegyzés")
-        data += ("\r\n".join(lines) + "\r\n").encode("cp852", "replace")
+        if key == looked_up and looked_up_text is not None:
+            data += looked_up_text
+        else:
+            lines = [f"^B{name(rng, 18)}^b"]
+            while sum(len(line) + 2 for line in lines) < 440:
+                lines.append(" ".join(word(rng, 1, 3) for _ in range(rng.randint(6, 12))) + ".")
+            lines.append("$szerkesztői megjegyzés")
+            data += ("\r\n".join(lines) + "\r\n").encode("cp852", "replace")
         raw = key.encode("ascii")
         records += bytes([len(raw)]) + raw.ljust(8, b"\0") + position.to_bytes(4, "little", signed=True)
     with open(os.path.join(folder, "TEXT.DTA"), "wb") as f:

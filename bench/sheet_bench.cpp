@@ -114,11 +114,21 @@ void BM_KeyPress(benchmark::State& state) {
 }
 BENCHMARK(BM_KeyPress)->ArgName("qt")->Arg(kNoCanvas)->Arg(kQtCanvas);
 
+// The six tables at their capacity read again over full tables (a sheet
+// loaded: arg 0), and into empty ones as at the start (arg 1).
 void BM_LoadGameDataFiles(benchmark::State& state) {
   const std::string& folder = DataFolder().path();
-  for (auto _ : state) LoadGameDataFiles(folder);
+  const bool fresh = state.range(0) == 1;
+  for (auto _ : state) {
+    if (fresh) {
+      state.PauseTiming();
+      ResetGameTables();
+      state.ResumeTiming();
+    }
+    LoadGameDataFiles(folder);
+  }
 }
-BENCHMARK(BM_LoadGameDataFiles)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadGameDataFiles)->ArgName("fresh")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // MAP.DAT as the start reads it, into a grid that has held no map (arg 1),
 // and as the reload command reads it over a map shown (arg 0): into fresh

@@ -26,15 +26,15 @@ template <typename Table>
 std::string ExpectedName(const Table& table, int count, std::int32_t id) {
   if (id == 0) return " ";
   const int i = FirstWith(table, count, id);
-  return i == 0 ? "#" + std::to_string(id) : table[static_cast<std::size_t>(i)].Name;
+  return i == 0 ? "#" + std::to_string(id) : table[static_cast<std::size_t>(i)].Name.str();
 }
 
 template <typename Table>
 void CheckNames(const Table& table, int count) {
   for (int i = 1; i <= count; ++i) {
-    const std::string& name = table[static_cast<std::size_t>(i)].Name;
+    const std::string_view name = table[static_cast<std::size_t>(i)].Name;
     FUZZ_CHECK(name.size() <= kTableNameLength);
-    FUZZ_CHECK(name.find_first_of("\r\n") == std::string::npos);
+    FUZZ_CHECK(name.find_first_of("\r\n") == std::string_view::npos);
     FUZZ_CHECK(name.empty() || name.front() != ' ');
   }
 }

@@ -23,19 +23,13 @@ std::unique_ptr<GameTables> g_tables = std::make_unique<GameTables>();
 // The name is the rest of the line from the character right after the last
 // number: the separating blank counts among its 20 characters. Its leading
 // blanks go; no other CWI-2 byte becomes a blank, so they can go before the
-// conversion. It is written over the slot's old name, whose memory a reload
-// of the tables then uses again.
-void ReadName(FieldReader& in, std::string& name) {
+// conversion, which is made in the record.
+void ReadName(FieldReader& in, TableName& name) {
   std::string_view raw = in.TextView(kTableNameLength);
   const auto first = raw.find_first_not_of(' ');
   raw.remove_prefix(first == std::string_view::npos ? raw.size() : first);
-  // A fresh slot's name gets a string of just the name's size (an assign
-  // would round its room up).
-  if (name.capacity() < raw.size())
-    name = std::string(raw);
-  else
-    name.assign(raw);
-  CwiToWin1250InPlace(name);
+  name.assign(raw);
+  CwiToWin1250InPlace(name.bytes());
 }
 
 // One record a line: the count grows by one for each line, a line with a bad
@@ -107,7 +101,7 @@ template <typename Table>
 std::string NameOf(const Table& table, std::int32_t count, std::int32_t id) {
   if (id == 0) return " ";
   const int i = FindFirst(table, count, id);
-  return i == 0 ? Missing(id) : table[static_cast<std::size_t>(i)].Name;
+  return i == 0 ? Missing(id) : table[static_cast<std::size_t>(i)].Name.str();
 }
 
 const TSpellRecord* FindSpell(std::int32_t id) {
@@ -240,7 +234,7 @@ std::string ItemName(std::int32_t id) {
   const int i = FindFirst(t.ItemTable, t.ItemCount, id);
   if (i == 0) return Missing(id);
   t.LastFoundIndex = static_cast<std::uint16_t>(i);
-  return std::as_const(t.ItemTable)[static_cast<std::size_t>(i)].Name;
+  return std::as_const(t.ItemTable)[static_cast<std::size_t>(i)].Name.str();
 }
 
 std::string RecipeName(std::int32_t id) {
@@ -250,7 +244,7 @@ std::string RecipeName(std::int32_t id) {
   const int i = FindFirst(t.RecipeTable, t.RecipeCount, id);
   if (i == 0) return Missing(id);
   t.LastFoundIndex = static_cast<std::uint16_t>(i);
-  return std::as_const(t.RecipeTable)[static_cast<std::size_t>(i)].Name;
+  return std::as_const(t.RecipeTable)[static_cast<std::size_t>(i)].Name.str();
 }
 
 std::string CharacterName(std::int32_t id) {

@@ -14,6 +14,39 @@
 
 namespace vorda {
 
+
+inline constexpr std::size_t kTableNameLength = 20;
+
+// A record's name, at most kTableNameLength bytes of Windows-1250, kept in the
+// record itself: the full tables hold 22,000 names, and a string of its own
+// for each of them was most of the memory a start wrote fresh.
+class TableName {
+ public:
+  TableName() = default;
+  // Names are given as text, and taken as text where they are shown.
+  TableName(std::string_view name) { assign(name); }                     // NOLINT
+  TableName(const std::string& name) : TableName(std::string_view(name)) {}  // NOLINT
+  TableName(const char* name) : TableName(std::string_view(name)) {}         // NOLINT
+  // The first kTableNameLength bytes of `name`.
+  void assign(std::string_view name) {
+    size_ = static_cast<std::uint8_t>(std::min(name.size(), kTableNameLength));
+    std::copy_n(name.data(), size_, bytes_);
+  }
+  std::string_view view() const { return {bytes_, size_}; }
+  operator std::string_view() const { return view(); }  // NOLINT
+  std::string str() const { return std::string(view()); }
+  // The bytes held, to be changed in place.
+  std::span<char> bytes() { return {bytes_, size_}; }
+  std::size_t size() const { return size_; }
+  bool empty() const { return size_ == 0; }
+
+  friend bool operator==(const TableName& a, std::string_view b) { return a.view() == b; }
+
+ private:
+  std::uint8_t size_ = 0;
+  char bytes_[kTableNameLength];
+};
+
 struct TItemRecord {
   std::int32_t Id = 0;
   std::uint8_t Kind = 0;  // 1 marks a ranged weapon
@@ -21,7 +54,7 @@ struct TItemRecord {
   std::uint16_t W2 = 0;   // unit price of a sale
   std::uint16_t W3 = 0;   // unit price of a purchase
   std::uint16_t W4 = 0;
-  std::string Name;       // at most 20 bytes, Windows-1250
+  TableName Name;
 };
 
 struct TCaravanRecord {
@@ -32,12 +65,12 @@ struct TCaravanRecord {
 
 struct TNamedRecord {
   std::int32_t Id = 0;
-  std::string Name;
+  TableName Name;
 };
 
 struct TSpellRecord {
   std::int32_t Id = 0;
-  std::string Name;
+  TableName Name;
   char Kind = '\0';  // 'P' psionic ability, 'H' attack or defence spell, 'V' spell
   std::int32_t N1 = 0;  // TVP cost
   std::int32_t N2 = 0;  // VP or PP cost
@@ -50,7 +83,6 @@ inline constexpr int kRecipeCapacity = 300;
 inline constexpr int kCharacterCapacity = 9999;
 inline constexpr int kMonsterCapacity = 5000;
 inline constexpr int kSpellCapacity = 2000;
-inline constexpr std::size_t kTableNameLength = 20;
 
 // A table of records 1..Capacity (index 0 is never used) that takes memory
 // only for the records it was given: an index up to the capacity that holds

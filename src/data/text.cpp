@@ -44,7 +44,9 @@ std::string CwiToWin1250(std::string_view s) {
   return out;
 }
 
-void CwiToWin1250InPlace(std::string& s) {
+void CwiToWin1250InPlace(std::string& s) { CwiToWin1250InPlace(std::span<char>(s)); }
+
+void CwiToWin1250InPlace(std::span<char> s) {
   for (char& c : s) c = static_cast<char>(kCwiTable[static_cast<unsigned char>(c)]);
 }
 

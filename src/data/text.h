@@ -2,6 +2,7 @@
 // The small text routines every screen and file writer shares. All texts are
 // Windows-1250 bytes.
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,7 @@ namespace vorda {
 std::string CwiToWin1250(std::string_view s);
 // The same conversion of `s` where it stands.
 void CwiToWin1250InPlace(std::string& s);
+void CwiToWin1250InPlace(std::span<char> s);
 
 // The number a text starts with: leading blanks skipped, an optional sign, then
 // the digits up to the first other character (none: 0); kept within 32 bits.

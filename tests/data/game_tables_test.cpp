@@ -245,6 +245,16 @@ TEST_F(GameTablesTest, ALookupFindsTheFirstRecordWithItsNumberAtAnyPlace) {
   EXPECT_EQ(ItemName(7), "C");
 }
 
+TEST(TableNameTest, HoldsAtMostTheNamesLengthAndReadsAsText) {
+  TableName name = std::string(kTableNameLength + 5, 'x');
+  EXPECT_EQ(name.size(), kTableNameLength);
+  EXPECT_EQ(name, std::string(kTableNameLength, 'x'));
+  name = "Kard";
+  EXPECT_EQ(name.str(), "Kard");
+  EXPECT_EQ(TableName(), "");
+  EXPECT_TRUE(TableName().empty());
+}
+
 TEST_F(GameTablesTest, BinaryJunkNeverOverrunsATable) {
   std::string junk;
   unsigned state = 12345;
