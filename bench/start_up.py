@@ -475,7 +475,9 @@ def main():
     parser.add_argument("--bare-menu", help="the bare Qt window with a menu bar, a line of text and a second window")
     parser.add_argument("--make-demo-map", required=True)
     parser.add_argument("--demo", required=True, help="the demo folder")
-    parser.add_argument("--runs", type=int, default=9)
+    parser.add_argument("--runs", type=int, default=21,
+                        help="rounds of the start and of the look-up run (the figures move with the machine's bursts: "
+                             "a median of many rounds moves least)")
     parser.add_argument("--keys", type=int, default=15000)
     parser.add_argument("--seed", type=int, default=24)
     parser.add_argument("--key-delay-ms", type=int, default=1)

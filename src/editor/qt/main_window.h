@@ -50,8 +50,8 @@ class TForm1 : public QWidget {
   // The close was carried out: the ini file and the other files are written.
   void Closed();
   // The first paint after the first activation has drawn the sheet: the start
-  // is done (emitted once). The map's names are read right after it, before
-  // a slot connected in the queued way runs.
+  // is done (emitted once). The map files are read right after it, before a
+  // slot connected in the queued way runs.
   void SheetShown();
 
  protected:
