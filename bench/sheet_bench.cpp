@@ -170,16 +170,25 @@ void BM_ReadMapDatPlain(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadMapDatPlain)->ArgName("fresh_memory")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
+// The folder a case reads: `demo` for arg 0, and for arg 1 the data of a game
+// at full size in the folder VORDA_CAPACITY_DATA names (scripts/bench makes it
+// with bench/make_capacity_data.py); empty, the case skipped, without it.
+std::string CaseFolder(benchmark::State& state, const std::string& demo) {
+  if (state.range(0) != 1) return demo;
+  const char* capacity_folder = std::getenv("VORDA_CAPACITY_DATA");
+  if (capacity_folder == nullptr || *capacity_folder == 0) {
+    state.SkipWithError("VORDA_CAPACITY_DATA names no folder");
+    return {};
+  }
+  return capacity_folder;
+}
+
 // MAP.LST as the start reads it, into name lists that hold none: the demo's
 // (arg 0), and the full list of a game (arg 1) from VORDA_CAPACITY_DATA.
 void BM_LoadMapNameList(benchmark::State& state) {
-  const bool capacity = state.range(0) == 1;
-  const char* capacity_folder = std::getenv("VORDA_CAPACITY_DATA");
-  if (capacity && (capacity_folder == nullptr || *capacity_folder == 0)) {
-    state.SkipWithError("VORDA_CAPACITY_DATA names no folder");
-    return;
-  }
-  const std::string path = JoinPath(capacity ? capacity_folder : DataFolder().path(), "MAP.LST");
+  const std::string folder = CaseFolder(state, DataFolder().path());
+  if (folder.empty()) return;
+  const std::string path = JoinPath(folder, "MAP.LST");
   std::string error;
   for (auto _ : state) {
     state.PauseTiming();
@@ -195,16 +204,11 @@ BENCHMARK(BM_LoadMapNameList)->ArgName("capacity")->Arg(0)->Arg(1)->Unit(benchma
 // descriptions do, in the demo's lists (arg 0) and in a game's full list (arg
 // 1), numbers taken in a scattered order.
 void BM_FeatureNameLookup(benchmark::State& state) {
-  const bool capacity = state.range(0) == 1;
-  const char* capacity_folder = std::getenv("VORDA_CAPACITY_DATA");
-  if (capacity && (capacity_folder == nullptr || *capacity_folder == 0)) {
-    state.SkipWithError("VORDA_CAPACITY_DATA names no folder");
-    return;
-  }
+  const std::string folder = CaseFolder(state, DataFolder().path());
+  if (folder.empty()) return;
   ResetMapState();
   std::string error;
-  if (!LoadMapNameList(JoinPath(capacity ? capacity_folder : DataFolder().path(), "MAP.LST"), MapListKind::MapLst,
-                       error))
+  if (!LoadMapNameList(JoinPath(folder, "MAP.LST"), MapListKind::MapLst, error))
     state.SkipWithError(error.c_str());
   std::uint32_t n = 0;
   std::size_t total = 0;
@@ -223,13 +227,8 @@ BENCHMARK(BM_FeatureNameLookup)->ArgName("capacity")->Arg(0)->Arg(1);
 // VORDA_CAPACITY_DATA names (scripts/bench makes it with
 // bench/make_capacity_data.py).
 void BM_CompareClick(benchmark::State& state) {
-  const bool capacity = state.range(0) == 1;
-  const char* capacity_folder = std::getenv("VORDA_CAPACITY_DATA");
-  if (capacity && (capacity_folder == nullptr || *capacity_folder == 0)) {
-    state.SkipWithError("VORDA_CAPACITY_DATA names no folder");
-    return;
-  }
-  const std::string folder = capacity ? capacity_folder : JoinPath(VORDA_SOURCE_DIR, "demo");
+  const std::string folder = CaseFolder(state, JoinPath(VORDA_SOURCE_DIR, "demo"));
+  if (folder.empty()) return;
   testing::ResetAllState();
   TForm8 window(nullptr, ControlsMade::AtCreation);
   if (!LoadTurnReport(1, JoinPath(folder, "1234-0011.htm")) || !LoadTurnReport(2, JoinPath(folder, "1234-0012.htm"))) {
@@ -250,13 +249,8 @@ BENCHMARK(BM_CompareClick)->ArgName("capacity")->Arg(0)->Arg(1)->Unit(benchmark:
 // encyclopedia (arg 0), and in one of 30,000 entries (arg 1) from
 // VORDA_CAPACITY_DATA, where the key looked up ("T2") is the index's last.
 void BM_EncyclopediaFind(benchmark::State& state) {
-  const bool capacity = state.range(0) == 1;
-  const char* capacity_folder = std::getenv("VORDA_CAPACITY_DATA");
-  if (capacity && (capacity_folder == nullptr || *capacity_folder == 0)) {
-    state.SkipWithError("VORDA_CAPACITY_DATA names no folder");
-    return;
-  }
-  const std::string folder = capacity ? capacity_folder : JoinPath(VORDA_SOURCE_DIR, "demo");
+  const std::string folder = CaseFolder(state, JoinPath(VORDA_SOURCE_DIR, "demo"));
+  if (folder.empty()) return;
   testing::ResetAllState();
   for (auto _ : state) {
     if (!FindEncyclopediaKey(folder, "T2") || Encyclopedia().EncyclopediaText.empty()) {
