@@ -180,12 +180,8 @@ bool FindEncyclopediaKey(std::string_view folder, std::string_view key) {
   const RegularFileParts index(index_path);
   if (index.status() == RegularFileRead::Status::Ok && index.size() > kEncyclopediaIndexCap) {
     // A file far longer than an index can be is said once a run.
-    FileRead too_large;
-    too_large.path = index_path;
-    too_large.too_large = true;
-    too_large.size = index.size();
-    too_large.reason = TooLargeText(index.size(), kEncyclopediaIndexCap);
-    if (const std::string message = TooLargeMessageOnce(too_large); !message.empty())
+    if (const std::string message = TooLargeMessageOnce(TooLargeRead(index_path, index.size(), kEncyclopediaIndexCap));
+        !message.empty())
       Messages().Show(message, MessageKind::Error);
     return false;
   }

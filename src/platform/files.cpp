@@ -222,19 +222,14 @@ FileRead ReadFileAt(const std::string& path, std::uintmax_t max_size) {
   out.size = file.size;
   if (file.size > max_size) {
     ::close(file.fd);
-    out.too_large = true;
-    return Unreadable(std::move(out), TooLargeText(file.size, max_size));
+    return TooLargeRead(path, file.size, max_size);
   }
   std::string bytes;
   bool too_large = false;
   const int error = ReadOpenedFile(file.fd, path, file.size, max_size, bytes, too_large);
   ::close(file.fd);
   if (error != 0) return Unreadable(std::move(out), ReadErrorText(error));
-  if (too_large) {
-    out.too_large = true;
-    out.size = bytes.size();
-    return Unreadable(std::move(out), TooLargeText(bytes.size(), max_size));
-  }
+  if (too_large) return TooLargeRead(path, bytes.size(), max_size);
   out.size = bytes.size();
   out.bytes = std::move(bytes);
   out.status = FileRead::Status::Ok;
@@ -313,12 +308,15 @@ std::string SizeCapMessage(const std::string& path, std::uintmax_t max_size) {
   if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return {};
   const auto size = static_cast<std::uintmax_t>(st.st_size);
   if (size <= max_size) return {};
+  return TooLargeMessage(TooLargeRead(path, size, max_size));
+}
+
+FileRead TooLargeRead(const std::string& path, std::uintmax_t size, std::uintmax_t max_size) {
   FileRead read;
   read.path = path;
   read.too_large = true;
   read.size = size;
-  read.reason = TooLargeText(size, max_size);
-  return TooLargeMessage(read);
+  return Unreadable(std::move(read), TooLargeText(size, max_size));
 }
 
 RegularFileRead ReadRegularFile(const std::string& path, std::uintmax_t max_size) {

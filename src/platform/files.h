@@ -86,6 +86,9 @@ std::string TooLargeMessageOnce(const FileRead& read);
 // The same message for the file at `path` when it is longer than `max_size`,
 // its length taken without reading it; empty when it is not (or is no file).
 std::string SizeCapMessage(const std::string& path, std::uintmax_t max_size);
+// The read of the file at `path`, `size` bytes long, refused for being
+// longer than `max_size`: what the readers give, for a reader of its own.
+FileRead TooLargeRead(const std::string& path, std::uintmax_t size, std::uintmax_t max_size);
 // Which files were reported too large this run.
 struct ReadReports {
   std::vector<std::string> TooLarge;  // paths
